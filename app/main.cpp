@@ -1,0 +1,3 @@
+#include "engine/app/Runner.h"
+
+int main(int argc, char** argv) { return engine::RunGame(argc, argv); }

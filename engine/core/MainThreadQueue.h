@@ -1,0 +1,28 @@
+#pragma once
+// Work finished on other threads is posted here and run on the main thread
+// at the start of the next frame, in the order it was posted.
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class MainThreadQueue {
+ public:
+  static MainThreadQueue& Instance();
+
+  void Post(std::function<void()> job);
+  // Runs every job posted before the call; jobs posted while running wait for
+  // the next drain. Returns how many ran.
+  int Drain();
+  bool Empty() const;
+  // Drops pending work (a fresh world in tests).
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::function<void()>> pending_;
+  std::vector<std::function<void()>> running_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// Named events with zero to three typed arguments. Listeners are called in
+// subscription order; a listener may subscribe or leave during a broadcast
+// (a listener that leaves is not called later in that broadcast; one that
+// joins is called from the next broadcast on). The first subscription fixes
+// an event's signature: a listener or broadcast with another signature is a
+// logged error and does nothing. The table is global and outlives scenes.
+//
+//   Subscription s = Messenger::AddListener<int>("overtake", [this](int n) { ... });
+//   Messenger::Broadcast<int>("overtake", 3);
+//
+// A Subscription removes its listener when destroyed (or on Reset()).
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(std::string name, uint64_t id) : name_(std::move(name)), id_(id) {}
+  Subscription(Subscription&& o) noexcept : name_(std::move(o.name_)), id_(o.id_) { o.id_ = 0; }
+  Subscription& operator=(Subscription&& o) noexcept;
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Reset(); }
+
+  void Reset();
+  explicit operator bool() const { return id_ != 0; }
+  const std::string& name() const { return name_; }
+
+ private:
+  friend class Messenger;
+  std::string name_;
+  uint64_t id_ = 0;
+};
+
+// A set of subscriptions dropped together (a component's listeners).
+class Subscriptions {
+ public:
+  void Add(Subscription s) {
+    if (s) list_.push_back(std::move(s));
+  }
+  void Clear() { list_.clear(); }
+  size_t size() const { return list_.size(); }
+
+ private:
+  std::vector<Subscription> list_;
+};
+
+class Messenger {
+ public:
+  // The event's argument types are given explicitly:
+  // Messenger::AddListener<int>("x", [](int) {}).
+  template <class... A, class F>
+  static Subscription AddListener(std::string_view name, F&& fn) {
+    static_assert(sizeof...(A) <= 3, "at most three arguments");
+    return addListener(name, std::type_index(typeid(void (*)(A...))),
+                       std::any(std::function<void(A...)>(std::forward<F>(fn))));
+  }
+
+  template <class... A>
+  static void Broadcast(std::string_view name, A... args) {
+    auto listeners = snapshot(name, std::type_index(typeid(void (*)(A...))));
+    for (auto& l : listeners) {
+      if (!l->active) continue;
+      auto* fn = std::any_cast<std::function<void(A...)>>(&l->fn);
+      if (fn && *fn) (*fn)(args...);
+    }
+  }
+
+  // Removes the subscription's listener; removing from a name that has no
+  // listeners is a logged error.
+  static void RemoveListener(Subscription& subscription);
+  static int ListenerCount(std::string_view name);
+  // Drops every listener (tests).
+  static void Cleanup();
+
+  struct Listener {
+    uint64_t id;
+    bool active = true;
+    std::any fn;
+  };
+
+ private:
+  friend class Subscription;
+  static Subscription addListener(std::string_view name, std::type_index signature, std::any fn);
+  static std::vector<std::shared_ptr<Listener>> snapshot(std::string_view name, std::type_index signature);
+  static void remove(const std::string& name, uint64_t id, bool logIfMissing);
+};
+
+}  // namespace engine

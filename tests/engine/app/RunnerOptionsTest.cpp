@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Runner.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(RunnerOptionsTest, ParsesKnownOptionsAndRejectsBadInput) {
+  std::string error;
+  auto o = ParseRunOptions({"--headless", "--frames", "600", "--data-dir", "/tmp/x", "--seconds", "2.5"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->frames, 600);
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+  EXPECT_DOUBLE_EQ(o->seconds, 2.5);
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case bad[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-3"}, "whole number"},
+      {{"--frames", "12abc"}, "whole number"},
+      {{"--seconds", "soon"}, "number of seconds"},
+      {{"--data-dir", ""}, "needs a directory"},
+      {{"--bogus"}, "unknown option"},
+  };
+  for (const auto& c : bad) {
+    error.clear();
+    EXPECT_FALSE(ParseRunOptions(c.args, error)) << c.args[0];
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(RunnerOptionsTest, ExtensionOptionsAreParsedAndListed) {
+  RunnerExtensions::AddOption({"--test-flag-x", false, "a test flag"});
+  RunnerExtensions::AddOption({"--test-value-x", true, "a test value"});
+  std::string error;
+  auto o = ParseRunOptions({"--test-flag-x", "--test-value-x", "v1"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(ExtraOption(*o, "--test-flag-x"));
+  EXPECT_EQ(ExtraOption(*o, "--test-value-x").value_or(""), "v1");
+  EXPECT_FALSE(ExtraOption(*o, "--other"));
+  EXPECT_NE(RunnerHelpText().find("--test-value-x VALUE"), std::string::npos);
+}
+
+}  // namespace
