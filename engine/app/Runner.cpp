@@ -6,12 +6,15 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioClipRegistry.h"
 #include "engine/config/DataDir.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -164,6 +167,8 @@ int RunGame(int argc, char** argv) {
   Settings::Instance().LoadFile();
   if (!opt.dataDir.empty()) DataDir::Set(opt.dataDir);
   PlayerPrefs::Open(DataDir::Get());
+  ScreenCapture::setOutputDirectory(DataDir::Get());
+  AudioClipRegistry::setAssetsDirectory(Resources::AssetsDirectory());
 
   World world;
   world.time().virtualClock = opt.headless;

@@ -1,0 +1,303 @@
+#include "engine/render/RenderScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+template <class T> void removeOrdered(std::vector<T*>& list, T* item, RenderSlot& slot) {
+  if (!slot.registered()) return;
+  std::erase(list, item);
+  slot.index = -1;
+}
+
+bool onLayer(uint32_t mask, const Component* c) {
+  const int layer = c->gameObject()->layer();
+  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
+
+// Box around `local` after the affine matrix m.
+Bounds transformBounds(const Matrix4x4& m, const Bounds& local) {
+  const Vector3 c = m.MultiplyPoint3x4(local.center);
+  const Vector3 e = local.extents;
+  Vector3 ext;
+  for (int r = 0; r < 3; ++r)
+    ext[r] = std::fabs(m.m(r, 0)) * e.x + std::fabs(m.m(r, 1)) * e.y + std::fabs(m.m(r, 2)) * e.z;
+  Bounds b;
+  b.center = c;
+  b.extents = ext;
+  return b;
+}
+
+// The six planes of a view-projection matrix, each (a, b, c, d) with
+// a x + b y + c z + d >= 0 inside.
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4x4& vp) {
+    auto row = [&](int r) { return Vector4{vp.m(r, 0), vp.m(r, 1), vp.m(r, 2), vp.m(r, 3)}; };
+    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    planes[0] = r3 + r0;
+    planes[1] = r3 - r0;
+    planes[2] = r3 + r1;
+    planes[3] = r3 - r1;
+    planes[4] = r3 + r2;
+    planes[5] = r3 - r2;
+  }
+  bool overlaps(const Bounds& b) const {
+    for (const Vector4& p : planes) {
+      const float s = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
+      const float r = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+      if (s + r < 0.0f) return false;
+    }
+    return true;
+  }
+};
+
+bool drawsBefore(const DrawItem& a, const DrawItem& b) {
+  if (a.renderQueue != b.renderQueue) return a.renderQueue < b.renderQueue;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  // See-through things are blended back to front, solid ones front to back.
+  const bool transparent = a.renderQueue > 2500;
+  if (a.depth != b.depth) return transparent ? a.depth > b.depth : a.depth < b.depth;
+  return a.sequence < b.sequence;
+}
+
+std::vector<Camera*> camerasInDrawingOrder(const std::vector<Camera*>& cameras) {
+  std::vector<Camera*> order(cameras);
+  // Cameras drawing into textures go first, so their pictures are ready for
+  // the screen cameras.
+  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+    const bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
+    if (ta != tb) return ta;
+    return a->depth() < b->depth();
+  });
+  return order;
+}
+
+}  // namespace
+
+RenderScene::RenderScene() : backend_(RenderBackend::Make()) {
+  hookId_ = World::current().AddHook(HookPhase::Render, [this] { RenderFrame(); });
+}
+
+// The world removes its hooks and services together; nothing to undo here.
+RenderScene::~RenderScene() = default;
+
+RenderScene& RenderScene::Get() { return World::current().GetService<RenderScene>(); }
+
+RenderScene* RenderScene::Find() {
+  World* w = World::currentOrNull();
+  return w ? w->FindService<RenderScene>() : nullptr;
+}
+
+void RenderScene::add(Camera* camera) {
+  if (camera->slot_.registered()) return;
+  camera->slot_.index = 0;
+  cameras_.push_back(camera);
+}
+void RenderScene::remove(Camera* camera) { removeOrdered(cameras_, camera, camera->slot_); }
+
+void RenderScene::add(Light* light) {
+  if (light->slot_.registered()) return;
+  light->slot_.index = 0;
+  lights_.push_back(light);
+}
+void RenderScene::remove(Light* light) { removeOrdered(lights_, light, light->slot_); }
+
+void RenderScene::add(ParticleSystem* system) {
+  if (system->slot_.registered()) return;
+  system->slot_.index = 0;
+  particles_.push_back(system);
+}
+void RenderScene::remove(ParticleSystem* system) { removeOrdered(particles_, system, system->slot_); }
+
+// Renderers can number in thousands and road pieces come and go all the
+// time, so they leave their list by swapping with the last entry; drawing
+// order comes from sorting, not from this list.
+void RenderScene::add(Renderer* renderer) {
+  if (renderer->slot_.registered()) return;
+  renderer->slot_.index = static_cast<int>(renderers_.size());
+  renderer->sequence_ = nextSequence_++;
+  renderers_.push_back(renderer);
+}
+
+void RenderScene::remove(Renderer* renderer) {
+  const int i = renderer->slot_.index;
+  if (i < 0 || i >= static_cast<int>(renderers_.size()) || renderers_[static_cast<size_t>(i)] != renderer) return;
+  Renderer* last = renderers_.back();
+  renderers_[static_cast<size_t>(i)] = last;
+  last->slot_.index = i;
+  renderers_.pop_back();
+  renderer->slot_.index = -1;
+}
+
+void RenderScene::setBackend(std::unique_ptr<RenderBackend> backend) {
+  backend_ = backend ? std::move(backend) : RenderBackend::Make();
+}
+
+void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
+  CameraView& v = list.view;
+  v.camera = &camera;
+  v.worldToCamera = camera.worldToCameraMatrix();
+  v.projection = camera.projectionMatrix();
+  v.position = camera.transform()->position();
+  v.pixelRect = camera.pixelRect();
+  v.clearFlags = camera.clearFlags();
+  v.backgroundColor = camera.backgroundColor();
+  v.target = camera.targetTexture().get();
+
+  list.items.clear();
+  list.particles.clear();
+  const uint32_t mask = camera.cullingMask();
+  const Frustum frustum(v.projection * v.worldToCamera);
+  const Vector3 forward = camera.transform()->forward();
+
+  for (Renderer* r : renderers_) {
+    if (!onLayer(mask, r)) continue;
+    const Mesh* mesh = nullptr;
+    const SpriteRenderer* spriteRenderer = nullptr;
+    if (auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
+      mesh = mr->drawnMesh();
+      if (!mesh || mesh->triangles().empty()) continue;
+    } else if ((spriteRenderer = dynamic_cast<const SpriteRenderer*>(r))) {
+      if (!spriteRenderer->sprite()) continue;
+    } else {
+      continue;
+    }
+    const Matrix4x4 objectToWorld = r->transform()->localToWorldMatrix();
+    const Bounds world = transformBounds(objectToWorld, r->localBounds());
+    if (!frustum.overlaps(world)) continue;
+
+    DrawItem item;
+    item.renderer = r;
+    item.mesh = mesh;
+    item.sprite = spriteRenderer ? spriteRenderer->sprite() : nullptr;
+    item.objectToWorld = objectToWorld;
+    if (spriteRenderer) {
+      item.color = spriteRenderer->color();
+      item.flipX = spriteRenderer->flipX();
+      item.flipY = spriteRenderer->flipY();
+    }
+    item.sortingOrder = r->sortingOrder();
+    item.depth = Vector3::Dot(world.center - v.position, forward);
+    item.lightmapIndex = r->lightmapIndex();
+    item.lightmapScaleOffset = r->lightmapScaleOffset();
+    item.sequence = r->sequence_;
+    const int defaultQueue = spriteRenderer ? Material::kTransparentQueue : Material::kGeometryQueue;
+    if (r->materials_.empty()) {
+      item.renderQueue = defaultQueue;
+      list.items.push_back(item);
+      continue;
+    }
+    for (const auto& m : r->materials_) {
+      item.material = m.get();
+      item.renderQueue = m ? m->renderQueue() : defaultQueue;
+      list.items.push_back(item);
+    }
+  }
+  std::stable_sort(list.items.begin(), list.items.end(), drawsBefore);
+
+  for (const ParticleSystem* ps : particles_)
+    if (onLayer(mask, ps) && ps->particleCount() > 0) list.particles.push_back(ps);
+}
+
+void RenderScene::BuildDrawLists(FrameDrawLists& out) const {
+  out.screenWidth = Screen::width();
+  out.screenHeight = Screen::height();
+  out.frame = Time::frameCount();
+  const std::vector<Camera*> order = camerasInDrawingOrder(cameras_);
+  if (out.cameras.size() < order.size()) out.cameras.resize(order.size());
+  out.cameraCount = order.size();
+  for (size_t i = 0; i < order.size(); ++i) buildCameraList(*order[i], out.cameras[i]);
+  out.lights.assign(lights_.begin(), lights_.end());
+}
+
+void RenderScene::RenderFrame() {
+  frame_.screenWidth = Screen::width();
+  frame_.screenHeight = Screen::height();
+  frame_.frame = Time::frameCount();
+  frame_.lights.assign(lights_.begin(), lights_.end());
+  const std::vector<Camera*> order = camerasInDrawingOrder(cameras_);
+  if (frame_.cameras.size() < order.size()) frame_.cameras.resize(order.size());
+  frame_.cameraCount = 0;
+
+  FrameContext ctx;
+  ctx.screenWidth = frame_.screenWidth;
+  ctx.screenHeight = frame_.screenHeight;
+  ctx.frame = frame_.frame;
+  ctx.settings = &settings_;
+  ctx.lightmaps = &lightmaps_;
+  ctx.globalVectors = &globalVectors_;
+  ctx.globalFloats = &globalFloats_;
+  backend_->beginFrame(ctx);
+  for (Camera* camera : order) {
+    // A post-render listener may have switched a later camera off; each
+    // camera's list is built just before it draws, so it never holds
+    // objects that an earlier listener removed.
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) continue;
+    CameraDrawList& list = frame_.cameras[frame_.cameraCount++];
+    buildCameraList(*camera, list);
+    if (list.view.target) list.view.target->Create();
+    backend_->renderCamera(list, frame_);
+    RenderTexture* previous = RenderTexture::active();
+    RenderTexture::setActive(list.view.target);
+    camera->NotifyPostRender();
+    RenderTexture::setActive(previous);
+  }
+  backend_->endFrame();
+  writeCaptures();
+}
+
+void RenderScene::RequestCapture(std::filesystem::path path) { captures_.push_back(std::move(path)); }
+
+void RenderScene::writeCaptures() {
+  if (captures_.empty()) return;
+  std::vector<std::filesystem::path> pending;
+  pending.swap(captures_);
+  const int w = Screen::width();
+  const int h = Screen::height();
+  Texture2D shot(w, h);
+  shot.SetPixels32(backend_->readScreen(w, h));
+  const std::vector<uint8_t> png = shot.EncodeToPNG();
+  for (const auto& path : pending) {
+    // Written under a temporary name and renamed, so a reader waiting for
+    // the file never opens half a picture.
+    std::filesystem::path tmp = path;
+    tmp += ".part";
+    bool ok = false;
+    {
+      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+      if (out) {
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        ok = static_cast<bool>(out);
+      }
+    }
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, path, ec);
+    if (!ok || ec) {
+      std::filesystem::remove(tmp, ec);
+      Debug::LogError("ScreenCapture: cannot write " + path.string());
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// The render side of a running world (a per-world service): the cameras,
+// renderers, lights and particle systems that are enabled on active objects
+// of the loaded scenes, the scene-wide render settings and shader globals,
+// the backend, and the render step that runs in the world's Render phase.
+//
+// The render step, each frame: build the draw lists (cameras with a target
+// texture first, then by depth; per camera the renderers on its layers that
+// lie in its view, sorted for drawing), hand them to the backend, run each
+// camera's post-render listeners, present, then write the screenshots asked
+// for during the frame.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector4.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/LightmapSettings.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class Light;
+class ParticleSystem;
+
+class RenderScene {
+ public:
+  // Registers the render step with the current world.
+  RenderScene();
+  ~RenderScene();
+  RenderScene(const RenderScene&) = delete;
+  RenderScene& operator=(const RenderScene&) = delete;
+
+  // The current world's render scene (made on first use).
+  static RenderScene& Get();
+  // The current world's render scene if one exists (never makes one).
+  static RenderScene* Find();
+
+  // ---- registration (components call these from OnEnable/OnDisable) ----
+  void add(Camera* camera);
+  void remove(Camera* camera);
+  void add(Renderer* renderer);
+  void remove(Renderer* renderer);
+  void add(Light* light);
+  void remove(Light* light);
+  void add(ParticleSystem* system);
+  void remove(ParticleSystem* system);
+
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
+  const std::vector<Light*>& lights() const { return lights_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+
+  // ---- scene-wide state ----
+  RenderSettingsState& settings() { return settings_; }
+  std::vector<LightmapData>& lightmaps() { return lightmaps_; }
+  std::unordered_map<int, Vector4>& globalVectors() { return globalVectors_; }
+  std::unordered_map<int, float>& globalFloats() { return globalFloats_; }
+
+  // ---- backend ----
+  RenderBackend& backend() { return *backend_; }
+  void setBackend(std::unique_ptr<RenderBackend> backend);
+
+  // Fills `out` with this frame's draw lists (reusing its storage).
+  void BuildDrawLists(FrameDrawLists& out) const;
+  // The render step (the Render hook runs it once per frame).
+  void RenderFrame();
+  // The lists of the last render step.
+  const FrameDrawLists& lastDrawLists() const { return frame_; }
+
+  // Screenshots written at the end of the next render step.
+  void RequestCapture(std::filesystem::path path);
+
+ private:
+  void buildCameraList(Camera& camera, CameraDrawList& list) const;
+  void writeCaptures();
+
+  std::vector<Camera*> cameras_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Light*> lights_;
+  std::vector<ParticleSystem*> particles_;
+  uint64_t nextSequence_ = 1;
+
+  RenderSettingsState settings_;
+  std::vector<LightmapData> lightmaps_;
+  std::unordered_map<int, Vector4> globalVectors_;
+  std::unordered_map<int, float> globalFloats_;
+
+  std::unique_ptr<RenderBackend> backend_;
+  FrameDrawLists frame_;
+  std::vector<std::filesystem::path> captures_;
+  int hookId_ = 0;
+};
+
+}  // namespace engine
