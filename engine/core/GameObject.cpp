@@ -20,6 +20,16 @@ thread_local std::vector<RefBase*>* t_clonedRefs = nullptr;
 void noteClonedRef(RefBase* ref) {
   if (t_clonedRefs) t_clonedRefs->push_back(ref);
 }
+void forgetClonedRef(RefBase* ref) {
+  if (!t_clonedRefs) return;
+  auto& list = *t_clonedRefs;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (*it == ref) {
+      list.erase(std::next(it).base());
+      return;
+    }
+  }
+}
 bool cloningActive() { return t_clonedRefs != nullptr; }
 }  // namespace detail
 

@@ -17,6 +17,8 @@ namespace detail {
 struct RefBase;
 // Registers a Ref copied during Instantiate for rebinding afterwards.
 void noteClonedRef(RefBase* ref);
+// A Ref that dies while an Instantiate runs (a temporary) leaves the list.
+void forgetClonedRef(RefBase* ref);
 bool cloningActive();
 
 struct RefBase {
@@ -40,6 +42,9 @@ class Ref : public detail::RefBase {
   Ref(T* target) { set(target); }
   Ref(const Ref& other) : detail::RefBase(other), ptr_(other.ptr_) {
     if (detail::cloningActive() && object) detail::noteClonedRef(this);
+  }
+  ~Ref() {
+    if (detail::cloningActive()) detail::forgetClonedRef(this);
   }
   Ref& operator=(const Ref& other) {
     detail::RefBase::operator=(other);

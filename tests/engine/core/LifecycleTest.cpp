@@ -205,6 +205,26 @@ TEST_F(LifecycleTest, InstantiateClonesTreeAndRebindsInnerRefs) {
   EXPECT_FLOAT_EQ(p.z, 2.0f);
 }
 
+// A copy constructor that passes a Ref through a temporary must not leave a
+// dangling entry for the rebinding pass.
+struct TempCopier : MonoBehaviour {
+  Ref<Transform> target;
+  TempCopier() = default;
+  TempCopier(const TempCopier& o) : MonoBehaviour(o) {
+    Ref<Transform> tmp = o.target;
+    target = tmp;
+  }
+};
+
+TEST_F(LifecycleTest, InstantiateSurvivesRefsCopiedThroughTemporaries) {
+  auto* tmpl = GameObject::Create("T");
+  auto* child = GameObject::Create("C", tmpl->transform());
+  tmpl->AddComponent<TempCopier>()->target = child->transform();
+  GameObject* copy = Instantiate(tmpl);
+  // Assignment keeps the original target; nothing is written to freed memory.
+  EXPECT_EQ(copy->GetComponent<TempCopier>()->target.get(), child->transform());
+}
+
 struct PauseProbe : MonoBehaviour {
   std::vector<bool> pauses;
   void OnApplicationPause(bool p) override { pauses.push_back(p); }
