@@ -27,8 +27,13 @@ class Subscription {
   Subscription(std::string name, uint64_t id) : name_(std::move(name)), id_(id) {}
   Subscription(Subscription&& o) noexcept : name_(std::move(o.name_)), id_(o.id_) { o.id_ = 0; }
   Subscription& operator=(Subscription&& o) noexcept;
-  Subscription(const Subscription&) = delete;
-  Subscription& operator=(const Subscription&) = delete;
+  // A copy (a component cloned by Instantiate) starts without the listener:
+  // the copy subscribes for itself when it wakes.
+  Subscription(const Subscription&) {}
+  Subscription& operator=(const Subscription& o) {
+    if (this != &o) Reset();
+    return *this;
+  }
   ~Subscription() { Reset(); }
 
   void Reset();
@@ -41,9 +46,18 @@ class Subscription {
   uint64_t id_ = 0;
 };
 
-// A set of subscriptions dropped together (a component's listeners).
+// A set of subscriptions dropped together (a component's listeners). A copy
+// starts empty, like a copied Subscription.
 class Subscriptions {
  public:
+  Subscriptions() = default;
+  Subscriptions(const Subscriptions&) {}
+  Subscriptions& operator=(const Subscriptions& o) {
+    if (this != &o) Clear();
+    return *this;
+  }
+  Subscriptions(Subscriptions&&) noexcept = default;
+  Subscriptions& operator=(Subscriptions&&) noexcept = default;
   void Add(Subscription s) {
     if (s) list_.push_back(std::move(s));
   }

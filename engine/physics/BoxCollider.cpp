@@ -1,0 +1,23 @@
+#include "engine/physics/BoxCollider.h"
+
+namespace engine {
+
+void BoxCollider::setCenter(const Vector3& center) {
+  center_ = center;
+  shapeChanged();
+}
+
+void BoxCollider::setSize(const Vector3& size) {
+  size_ = size;
+  shapeChanged();
+}
+
+ColliderGeometry BoxCollider::geometry() const {
+  ColliderGeometry g;
+  g.kind = ColliderGeometry::Kind::Box;
+  g.center = center_;
+  g.size = size_;
+  return g;
+}
+
+}  // namespace engine
