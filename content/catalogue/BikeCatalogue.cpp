@@ -1,0 +1,134 @@
+// The bikes of the game. Prices are coin1 unless a row says otherwise.
+//
+// Rules the numbers keep (tests check them):
+// - categories rise: every coin bike of a higher category costs more and is
+//   faster than every bike of a lower one;
+// - Vespa, the first bike of the menu tutorial, is the cheapest;
+// - no bike is free: a new player owns none, which is what offers the demo
+//   race (ridden on BmwR1200, lent for that race) and the tutorial purchase;
+// - several coin bikes cost 13000 or more, the bikes the day-5 gift draws
+//   from;
+// - real-money bikes are IapCash and name their pack; their quantity stays
+//   above 0, because a quantity of 0 would make them free.
+#include <array>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
+#include "game/core/eBike.h"
+#include "game/core/eBikeCategory.h"
+#include "game/riding/CarAccesories.h"
+#include "game/riding/CarController.h"
+#include "game/store/Price.h"
+
+namespace content {
+namespace {
+
+// One bike of the table; the rows below are in enumeration order.
+struct BikeRow {
+  eBike bike;
+  eBikeCategory category;
+  int topKph;
+  Price price;
+  // Coin prices of levels 1, 2 and 3 of each upgrade ladder.
+  std::array<int, 3> speed;
+  std::array<int, 3> handling;
+  std::array<int, 3> brake;
+  std::array<int, 3> nitro;
+  int paintPrice;
+  const std::vector<engine::Color>* paints;
+  int defaultPaint;  // index into paints
+};
+
+using engine::Color;
+using enum eBikeCategory;
+
+constexpr Price Coins(int quantity) { return Price{eCurrency::coin1, quantity, eStoreId::NoStoreId}; }
+constexpr Price Cash(eStoreId pack) { return Price{eCurrency::IapCash, 1, pack}; }
+
+// Paint palettes offered in the garage.
+const std::vector<Color> kScooterPaints = {
+    {0.93f, 0.91f, 0.84f}, {0.55f, 0.78f, 0.73f}, {0.85f, 0.20f, 0.18f}, {0.98f, 0.80f, 0.25f},
+    {0.35f, 0.55f, 0.85f}, {0.15f, 0.15f, 0.16f}};
+const std::vector<Color> kTrailPaints = {
+    {0.95f, 0.45f, 0.05f}, {0.90f, 0.90f, 0.90f}, {0.20f, 0.45f, 0.20f}, {0.10f, 0.30f, 0.70f},
+    {0.85f, 0.10f, 0.10f}, {0.12f, 0.12f, 0.12f}};
+const std::vector<Color> kCruiserPaints = {
+    {0.10f, 0.10f, 0.11f}, {0.45f, 0.05f, 0.08f}, {0.70f, 0.70f, 0.72f}, {0.20f, 0.25f, 0.45f},
+    {0.55f, 0.35f, 0.15f}, {0.90f, 0.88f, 0.80f}};
+const std::vector<Color> kSportPaints = {
+    {0.85f, 0.05f, 0.05f}, {0.05f, 0.20f, 0.75f}, {0.95f, 0.95f, 0.95f}, {0.10f, 0.10f, 0.10f},
+    {0.20f, 0.75f, 0.20f}, {1.00f, 0.85f, 0.00f}};
+
+// clang-format off
+constexpr BikeRow kBikes[] = {
+//  bike                      category  km/h  price                              speed 1-3            handling 1-3         brake 1-3            nitro 1-3            paint  palette          default
+  {eBike::Vespa,              initial,  105,  Coins(1000),                       {200, 400, 800},     {150, 300, 600},     {150, 300, 600},     {250, 500, 1000},    300,   &kScooterPaints, 0},
+  {eBike::YamahaXmax,         initial,  115,  Coins(2500),                       {300, 600, 1200},    {250, 500, 1000},    {250, 500, 1000},    {350, 700, 1400},    400,   &kScooterPaints, 4},
+  {eBike::HondaXR650L,        initial,  130,  Coins(7000),                       {500, 1000, 2000},   {400, 800, 1600},    {400, 800, 1600},    {600, 1200, 2400},   600,   &kTrailPaints,   4},
+  {eBike::HusqvarnaNuda,      bronze,   155,  Coins(16000),                      {900, 1800, 3600},   {800, 1600, 3200},   {700, 1400, 2800},   {1000, 2000, 4000},  900,   &kTrailPaints,   1},
+  {eBike::HarleyChopper,      silver,   178,  Coins(27000),                      {1500, 3000, 6000},  {1300, 2600, 5200},  {1200, 2400, 4800},  {1600, 3200, 6400},  1400,  &kCruiserPaints, 0},
+  {eBike::KawasakiVn900,      silver,   172,  Coins(23000),                      {1400, 2800, 5600},  {1200, 2400, 4800},  {1100, 2200, 4400},  {1500, 3000, 6000},  1300,  &kCruiserPaints, 3},
+  {eBike::HondaVt750,         bronze,   145,  Coins(13000),                      {800, 1600, 3200},   {700, 1400, 2800},   {600, 1200, 2400},   {900, 1800, 3600},   800,   &kCruiserPaints, 2},
+  {eBike::BmwR1200,           silver,   195,  Coins(40000),                      {1900, 3800, 7600},  {1700, 3400, 6800},  {1600, 3200, 6400},  {2000, 4000, 8000},  1800,  &kSportPaints,   2},
+  {eBike::DucatiM1200,        gold,     215,  Coins(50000),                      {2500, 5000, 10000}, {2300, 4600, 9200},  {2200, 4400, 8800},  {2700, 5400, 10800}, 2400,  &kSportPaints,   0},
+  {eBike::YamahaXv750,        initial,  120,  Coins(4500),                       {400, 800, 1600},    {300, 600, 1200},    {300, 600, 1200},    {450, 900, 1800},    500,   &kCruiserPaints, 1},
+  {eBike::DucatiPanigale1199, gold,     240,  Coins(70000),                      {3200, 6400, 12800}, {3000, 6000, 12000}, {2900, 5800, 11600}, {3400, 6800, 13600}, 3000,  &kSportPaints,   0},
+  {eBike::YamahaR1,           gold,     230,  Coins(60000),                      {2800, 5600, 11200}, {2600, 5200, 10400}, {2500, 5000, 10000}, {3000, 6000, 12000}, 2700,  &kSportPaints,   1},
+  {eBike::LotusC01,           gold,     250,  Coins(85000),                      {3800, 7600, 15200}, {3500, 7000, 14000}, {3400, 6800, 13600}, {4000, 8000, 16000}, 3500,  &kSportPaints,   3},
+  {eBike::YamahaYZR,          silver,   190,  Coins(35000),                      {1800, 3600, 7200},  {1600, 3200, 6400},  {1500, 3000, 6000},  {1900, 3800, 7600},  1700,  &kSportPaints,   1},
+  {eBike::KTMDakar,           bronze,   140,  Coins(10000),                      {700, 1400, 2800},   {600, 1200, 2400},   {550, 1100, 2200},   {800, 1600, 3200},   700,   &kTrailPaints,   0},
+  {eBike::DucatiMini,         bronze,   150,  Cash(eStoreId::IapMoto2),          {850, 1700, 3400},   {750, 1500, 3000},   {650, 1300, 2600},   {950, 1900, 3800},   850,   &kSportPaints,   0},
+  {eBike::Confederate,        gold,     235,  Cash(eStoreId::IapMoto1),          {3000, 6000, 12000}, {2800, 5600, 11200}, {2700, 5400, 10800}, {3200, 6400, 12800}, 2900,  &kCruiserPaints, 0},
+  {eBike::VespaTurbo,         initial,  125,  Cash(eStoreId::IapMoto3),          {450, 900, 1800},    {350, 700, 1400},    {350, 700, 1400},    {500, 1000, 2000},   550,   &kScooterPaints, 2},
+  {eBike::HusqvarnaVitpilen,  bronze,   160,  Cash(eStoreId::IapMotoVitpilen),   {950, 1900, 3800},   {850, 1700, 3400},   {750, 1500, 3000},   {1050, 2100, 4200},  950,   &kTrailPaints,   5},
+  {eBike::JohammerJ1,         bronze,   165,  Coins(19000),                      {1000, 2000, 4000},  {900, 1800, 3600},   {800, 1600, 3200},   {1100, 2200, 4400},  1000,  &kScooterPaints, 5},
+  {eBike::HarleyFXDR,         silver,   185,  Coins(31000),                      {1700, 3400, 6800},  {1500, 3000, 6000},  {1400, 2800, 5600},  {1800, 3600, 7200},  1600,  &kCruiserPaints, 1},
+};
+// clang-format on
+
+static_assert(std::size(kBikes) == kBikeCount, "one row per bike");
+static_assert([] {
+  for (int i = 0; i < kBikeCount; ++i)
+    if (kBikes[i].bike != static_cast<eBike>(i)) return false;
+  return true;
+}(), "rows in eBike order");
+
+std::vector<Upgrade> Ladder(const std::array<int, 3>& coins) {
+  std::vector<Upgrade> ladder;
+  for (int level = 1; level <= 3; ++level) ladder.push_back(Upgrade{level, Coins(coins[static_cast<size_t>(level - 1)])});
+  return ladder;
+}
+
+void BuildBike(const BikeRow& row, engine::GameObject& root) {
+  auto* bike = root.AddComponent<CarController>();
+  bike->_carType = row.bike;
+  bike->_bikeCategory = row.category;
+  bike->_maxKPH = row.topKph;
+
+  auto* shop = root.AddComponent<CarAccesories>();
+  shop->_price = row.price;
+  shop->_speedUpgrades = Ladder(row.speed);
+  shop->_handlingUpgrades = Ladder(row.handling);
+  shop->_brakeUpgrades = Ladder(row.brake);
+  shop->_nitroUpgrades = Ladder(row.nitro);
+  shop->_PaintPrice = Coins(row.paintPrice);
+  shop->_paintsColors = *row.paints;
+  shop->_defaultColorIndex = row.defaultPaint;
+}
+
+bool RegisterBikes() {
+  for (const BikeRow& row : kBikes) {
+    engine::Resources::RegisterTemplate("Bikes/Moto" + std::string(ToString(row.bike)),
+                                        [&row](engine::GameObject& root) { BuildBike(row, root); });
+  }
+  return true;
+}
+
+const bool registered = RegisterBikes();
+
+}  // namespace
+}  // namespace content

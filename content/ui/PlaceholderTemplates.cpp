@@ -1,0 +1,113 @@
+// PLACEHOLDER screens. Every screen below is opened by name somewhere in the
+// game but is not made yet; each template here only shows the screen's name,
+// marked as a placeholder, with a back action, so that the flow between
+// screens runs end to end. A screen's real template replaces its entry here.
+#include <string>
+#include <vector>
+
+#include "content/ui/PopupTemplates.h"
+#include "content/ui/UiBuild.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "game/ui/UIGenericPopUp.h"
+#include "game/ui/UiPlaceholderScreen.h"
+
+using namespace engine;
+
+namespace content::ui {
+
+namespace {
+
+enum class Back { None, ToMainMenu, Close };
+
+struct Placeholder {
+  const char* name;
+  Back back;
+};
+
+// Menu screens go back to the main menu; screens opened over others (and
+// the race screens) close.
+const std::vector<Placeholder> kScreens = {
+    {"UiPlay", Back::None},
+    {"UiMotoSelection", Back::ToMainMenu},
+    {"UiCharacterSelection", Back::ToMainMenu},
+    {"UiUserProfile", Back::ToMainMenu},
+    {"UiMenuMap", Back::ToMainMenu},
+    {"UiModeSelectionAllModes", Back::ToMainMenu},
+    {"UiModeSelectionMultiplayer", Back::ToMainMenu},
+    {"UiModeSelectionSingleplayer", Back::ToMainMenu},
+    {"UiDifficultySelection", Back::ToMainMenu},
+    {"UiWeatherSelection", Back::ToMainMenu},
+    {"UiSearchingPlayersVs4", Back::ToMainMenu},
+    {"UiQuest", Back::ToMainMenu},
+    {"UiDailyGift", Back::Close},
+    {"UiStore", Back::ToMainMenu},
+    {"UiChallenge", Back::ToMainMenu},
+    {"UiChallengeHistorial", Back::ToMainMenu},
+    {"UiBlockButtons", Back::Close},
+    {"UiTutorialControls", Back::Close},
+    {"UiControlSelection", Back::Close},
+    {"UiPushNews", Back::Close},
+    {"UiTest", Back::Close},
+    {"UiQuestComplete", Back::Close},
+    {"UiPushIap", Back::Close},
+    {"UiRate", Back::Close},
+    {"UiShareChallenge", Back::Close},
+    {"UiHudQuest", Back::Close},
+    {"UiCountDown", Back::Close},
+    {"UiJoystick", Back::Close},
+    {"UiFinishGame", Back::Close},
+    {"UiRevive", Back::Close},
+    {"UiGameOver", Back::Close},
+    {"UiGameOptions", Back::Close},
+};
+
+// Placeholders of screens that callers set up as generic popups.
+const std::vector<const char*> kPopupScreens = {"UiExit", "UiCustomPack", "UiCustomPack_Confirm", "UiGDPRConcent"};
+
+// A banner across the top of the screen, so a placeholder never hides or
+// blocks the screens below it.
+void BuildPlaceholder(GameObject& root, Back back) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<UiPlaceholderScreen>();
+  screen->_hasBack = back != Back::None;
+  screen->_backTo = back == Back::ToMainMenu ? "UiPlay" : "";
+
+  GameObject* banner = Child("Banner", root.transform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -50.0f}, {0.0f, 100.0f});
+  AddImage(*banner, colors::kPlaceholder);
+  GameObject* title = Child("Title", banner->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-400.0f, 0.0f});
+  screen->_title = AddLabel(*title, 34, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
+
+  if (screen->_hasBack) {
+    Ref<UiPlaceholderScreen> self(screen);
+    AddButton("ButtonBack", banner->transform(), "txtBack", {0.0f, 0.5f}, {0.0f, 0.5f}, {130.0f, 0.0f},
+              {220.0f, 76.0f}, colors::kButton, [self] {
+                if (UiPlaceholderScreen* s = self.get()) s->goBack();
+              });
+  }
+}
+
+void BuildPopupPlaceholder(GameObject& root, const std::string& name) {
+  UIGenericPopUp* popup = BuildGenericPopUp(root, colors::kPlaceholder);
+  (void)popup;
+  GameObject* mark = Child("PlaceholderMark", root.transform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -30.0f},
+                           {0.0f, 60.0f});
+  AddLabel(*mark, 26, TextAnchor::MiddleCenter)->setText(name + " (placeholder)");
+}
+
+const bool registered = [] {
+  for (const Placeholder& p : kScreens) {
+    Back back = p.back;
+    Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
+  }
+  for (const char* name : kPopupScreens) {
+    std::string n(name);
+    Resources::RegisterTemplate("Ui/" + n, [n](GameObject& root) { BuildPopupPlaceholder(root, n); });
+  }
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace content::ui

@@ -1,0 +1,146 @@
+#include "engine/app/DesktopSession.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/al/OpenALAudioBackend.h"
+#include "engine/audio/al/OpenALDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
+
+namespace engine {
+
+namespace {
+constexpr auto kPacedFrame = std::chrono::microseconds(16667);
+}
+
+DesktopSession::~DesktopSession() {
+  // Worlds made from here on are headless again; the backends the old ones
+  // hold are gone with them before the window closes.
+  RenderBackend::SetFactory(nullptr);
+  AudioBackend::SetFactory(nullptr);
+  audio_.reset();
+  window_.reset();
+}
+
+std::unique_ptr<DesktopSession> DesktopSession::Open(const Settings& settings, std::string& error) {
+  std::unique_ptr<DesktopSession> s(new DesktopSession());
+  s->window_ = DesktopWindow::Open(settings.window, error);
+  if (!s->window_) return nullptr;
+  s->updateScreenSize();
+
+  DesktopSession* self = s.get();
+  RenderBackend::SetFactory([self]() -> std::unique_ptr<RenderBackend> {
+    GlRenderBackend::Hooks hooks;
+    hooks.overlay = [self](UiDrawList& list) { self->ui_.Build(list); };
+    hooks.present = [self] { self->window_->Swap(); };
+    hooks.drawableSize = [self](int& w, int& h) { self->window_->DrawableSize(w, h); };
+    auto backend = std::make_unique<GlRenderBackend>(std::move(hooks));
+    if (!backend->ok()) return nullptr;  // the null backend stands in (logged)
+    return backend;
+  });
+
+  if (settings.sound) {
+    std::string why;
+    s->audio_ = OpenALDevice::Open(why);
+    if (s->audio_) {
+      AudioBackend::SetFactory([] { return std::make_unique<OpenALAudioBackend>(); });
+    } else {
+      Debug::Log("redline: " + why + "; running without sound");
+    }
+  }
+  s->lastFrame_ = s->paceFrom_ = std::chrono::steady_clock::now();
+  return s;
+}
+
+void DesktopSession::updateScreenSize() {
+  int w = 0, h = 0;
+  window_->DrawableSize(w, h);
+  Screen::SetResolution(w, h);
+}
+
+void DesktopSession::PumpEvents(World& world) {
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  window_->WindowSize(ww, wh);
+  window_->DrawableSize(dw, dh);
+  DesktopInput::PointerMapping mapping;
+  mapping.scaleX = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+  mapping.scaleY = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+  mapping.screenHeight = dh;
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      world.RequestQuit();
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_->ToggleFullscreen();
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          updateScreenSize();
+          window_->WindowSize(ww, wh);
+          window_->DrawableSize(dw, dh);
+          mapping.scaleX = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+          mapping.scaleY = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+          mapping.screenHeight = dh;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          Application::setFocused(true);
+          world.SendApplicationFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          input_.ReleaseAll();
+          Application::setFocused(false);
+          world.SendApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_) {
+            minimised_ = true;
+            world.SendApplicationPause(true);
+          }
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          if (minimised_) {
+            minimised_ = false;
+            world.SendApplicationPause(false);
+          }
+          break;
+        default:
+          break;
+      }
+      continue;
+    }
+    input_.Handle(e, mapping);
+  }
+  input_.EndOfEvents();
+}
+
+float DesktopSession::FrameSeconds() {
+  const auto now = std::chrono::steady_clock::now();
+  const float seconds = std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  return seconds > 0.0f ? seconds : 0.0f;
+}
+
+void DesktopSession::Pace() {
+  const auto now = std::chrono::steady_clock::now();
+  if (window_->vsync() && !minimised_) {
+    paceFrom_ = now;
+    return;
+  }
+  paceFrom_ += kPacedFrame;
+  // Far behind (a stall): start counting again rather than rushing frames.
+  if (paceFrom_ < now - kPacedFrame * 4) paceFrom_ = now;
+  std::this_thread::sleep_until(paceFrom_);
+}
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+// The start-up from the first scene to the menu's first screen, once per
+// splash mode chosen by the backend's remote configuration, and the ways it
+// must not get stuck or run twice.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/input/InputInjector.h"
+#include "engine/platform/AnalyticsLog.h"
+#include "engine/ui/Button.h"
+#include "game/ads/GUI_SplashCrossPromotion.h"
+#include "game/services/FirebaseManager.h"
+#include "tests/game/core/InitGameFixture.h"
+
+using namespace engine;
+
+namespace startuptest {
+namespace {
+
+// Notes, in order, the first frame at which each thing the player or the
+// platform would see has happened.
+class Observer {
+ public:
+  Observer(World& world, InitGame& init) : splash_(init._guiCrosspromotion->gameObject()) {
+    GameObject* button = init._buttonContinue.get();
+    Ref<GameObject> continueButton(button);
+    Add("splash shown", [this] { return splash_ && splash_->activeSelf(); });
+    Add("splash hidden", [this] { return Seen("splash shown") && splash_ && !splash_->activeSelf(); });
+    Add("continue offered", [continueButton] { return continueButton && continueButton->activeSelf(); });
+    Add("ad requested", [] { return AdsPluginStandIn::Current().interstitialsShown() > 0; });
+    Add("signed in", [] { return GamesService::Instance().IsAuthenticated(); });
+    Add("menu loaded", [&world] { return world.sceneByName("SceneMenu") != nullptr; });
+    Add("UiPlay open", [] { return GameObject::Find("UiPlay") != nullptr; });
+  }
+
+  void Look() {
+    for (auto& probe : probes_)
+      if (!Seen(probe.first) && probe.second()) events.push_back(probe.first);
+  }
+  bool Seen(const std::string& what) const {
+    for (const auto& e : events)
+      if (e == what) return true;
+    return false;
+  }
+  void Note(std::string what) { events.push_back(std::move(what)); }
+
+  std::vector<std::string> events;
+
+ private:
+  void Add(std::string name, std::function<bool()> test) { probes_.emplace_back(std::move(name), std::move(test)); }
+
+  Ref<GameObject> splash_;
+  std::vector<std::pair<std::string, std::function<bool()>>> probes_;
+};
+
+class InitGameModesTest : public InitGameFixture {
+ protected:
+  // Runs the start-up until the menu shows its first screen (or `maxFrames`
+  // pass), pressing the continue button when it is offered.
+  std::vector<std::string> RunStartUp(bool pressContinue = true, int maxFrames = 300) {
+    InitGame* init = Boot();
+    EXPECT_NE(init, nullptr);
+    if (!init) return {};
+    Observer observer(world(), *init);
+    Ref<GameObject> button(init->_buttonContinue.get());
+    for (int i = 0; i < maxFrames && !observer.Seen("UiPlay open"); ++i) {
+      Step();
+      observer.Look();
+      if (pressContinue && button && button->activeSelf()) {
+        observer.Note("continue pressed");
+        button->GetComponent<Button>()->Press();
+        observer.Look();
+      }
+    }
+    return observer.events;
+  }
+};
+
+struct ModeCase {
+  const char* name;
+  const char* remote;
+  const char* mode;
+  std::vector<std::string> expected;
+};
+
+class InitGameModeTest : public InitGameModesTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(InitGameModeTest, RunsItsPathToTheMenu) {
+  const ModeCase& c = GetParam();
+  RemoteConfig(c.remote);
+  EXPECT_EQ(RunStartUp(), c.expected);
+  EXPECT_GE(TraceIndex(std::string("splash mode ") + c.mode + " (remote configuration)"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("session_count", 0), 1);
+}
+
+const ModeCase kModes[] = {
+    {"BothAds",
+     R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": true,
+         "splash_crosspromotion_btn_continue": true})",
+     "BothAds",
+     {"splash shown", "continue offered", "continue pressed", "splash hidden", "ad requested", "signed in",
+      "menu loaded", "UiPlay open"}},
+    // Without the remote continue flag the splash goes a frame after it came
+    // and the start-up ad is asked for at once.
+    {"BothAdsWithoutContinueButton",
+     R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": true,
+         "splash_crosspromotion_btn_continue": false})",
+     "BothAds",
+     {"splash shown", "splash hidden", "ad requested", "signed in", "menu loaded", "UiPlay open"}},
+    // No ad and no sign-in: the menu loads as soon as the player continues.
+    {"CrossPromotion",
+     R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": false})",
+     "CrossPromotion",
+     {"splash shown", "continue offered", "continue pressed", "menu loaded", "UiPlay open"}},
+    {"Interstitial",
+     R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": true})",
+     "Interstitial",
+     {"ad requested", "signed in", "menu loaded", "UiPlay open"}},
+    {"None",
+     R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": false})",
+     "None",
+     {"menu loaded", "UiPlay open"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, InitGameModeTest, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+// A player who declined sign-in once is not asked again at start-up.
+TEST_F(InitGameModesTest, DeclinedSignInIsNotAskedAgain) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": true})");
+  PlayerPrefs::SetInt("GPSLoginCanceled", 1);
+  EXPECT_EQ(RunStartUp(), (std::vector<std::string>{"ad requested", "menu loaded", "UiPlay open"}));
+  EXPECT_GE(TraceIndex("sign-in skipped"), 0);
+}
+
+// With no fetch notice at all the start-up waits 10 s, then goes to the menu.
+TEST_F(InitGameModesTest, NoFetchNoticeGoesOnWithoutTheSplashAfterTenSeconds) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": true})");
+  InitGame* init = Boot();
+  ASSERT_NE(init, nullptr);
+  // The backend then never starts its remote configuration.
+  FirebaseManager::Instance()->RemoteConfig = nullptr;
+  LogCapture log;
+  for (int i = 0; i < 590; ++i) Step();  // 9.8 s
+  EXPECT_EQ(world().sceneByName("SceneMenu"), nullptr);
+  EXPECT_FALSE(log.contains("within 10 s"));
+  ASSERT_TRUE(RunUntil([] { return GameObject::Find("UiPlay") != nullptr; }, 60));
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "InitGame: no remote configuration within 10 s"));
+  EXPECT_EQ(plugin().interstitialsShown(), 0);
+  EXPECT_GE(TraceIndex("splash mode None (no fetch notice within 10 s)"), 0);
+}
+
+// A fetch that ended before the start-up subscribed (the forced built-in
+// defaults announce it inside the backend's own start) still counts; the
+// defaults choose the start-up interstitial.
+TEST_F(InitGameModesTest, FetchEndedBeforeTheSubscriptionCounts) {
+  InitGame* init = Boot();
+  ASSERT_NE(init, nullptr);
+  FirebaseManager::Instance()->RemoteConfig->m_IsForceDefault = true;
+  ASSERT_TRUE(RunUntil([] { return GameObject::Find("UiPlay") != nullptr; }, 120));
+  EXPECT_EQ(plugin().interstitialsShown(), 1);
+  EXPECT_GE(TraceIndex("splash mode Interstitial (remote configuration)"), 0);
+}
+
+// Continuing again while the ad is under way (a second tap, the back key,
+// a return from a promoted app) asks for no second ad.
+TEST_F(InitGameModesTest, ContinueActsOnce) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": true,
+                   "splash_crosspromotion_btn_continue": true})");
+  plugin().script().answers = false;  // the ad stays open
+  InitGame* init = Boot();
+  ASSERT_NE(init, nullptr);
+  Ref<GameObject> button(init->_buttonContinue.get());
+  ASSERT_TRUE(RunUntil([&] { return button && button->activeSelf(); }, 120));
+  button->GetComponent<Button>()->Press();
+  init->Continue();
+  init->CloseSplashCrossPromotion();
+  init->OnApplicationFocus(true);
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(plugin().interstitialsShown(), 1);
+  EXPECT_TRUE(init->LoadingMain());
+  EXPECT_EQ(world().sceneByName("SceneMenu"), nullptr);
+}
+
+// The A/B segment event reaches the backend's analytics, which drop every
+// event made before the backend has started.
+TEST_F(InitGameModesTest, SegmentEventIsSentOnceTheBackendHasStarted) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": false})");
+  plugin().SetStringProperty("experiment_id", "exp7");
+  RunStartUp();
+  int sent = 0;
+  for (const auto& record : AnalyticsLog::ReadAll())
+    if (record["source"] == "backend" && record["event"] == "SegmentId_exp7") ++sent;
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(PlayerPrefs::GetString("last_experiment_id", ""), "exp7");
+}
+
+// The back key first closes the info panel only; a second press closes the
+// splash and continues to the menu.
+TEST_F(InitGameModesTest, BackKeyClosesInfoPanelThenSplash) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": false})");
+  InitGame* init = Boot();
+  ASSERT_NE(init, nullptr);
+  GUI_SplashCrossPromotion* splash = init->_guiCrosspromotion.get();
+  Ref<GameObject> splashObject(splash->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return init->_buttonContinue->activeSelf(); }, 120));
+  splash->ShowInfoPanel();
+
+  InputInjector::KeyPress(KeyCode::Escape);
+  Step();
+  Step();
+  EXPECT_FALSE(splash->panelInfo()->activeSelf());
+  EXPECT_TRUE(splashObject->activeSelf());
+  EXPECT_FALSE(init->LoadingMain());
+
+  InputInjector::KeyPress(KeyCode::Escape);
+  Step();
+  ASSERT_TRUE(splashObject);
+  EXPECT_FALSE(splashObject->activeSelf());
+  ASSERT_TRUE(RunUntil([] { return GameObject::Find("UiPlay") != nullptr; }, 60));
+  EXPECT_EQ(plugin().interstitialsShown(), 0);
+}
+
+// Back from a promoted app opened from the splash: the splash closes and the
+// start-up continues.
+TEST_F(InitGameModesTest, ReturningFromAPromotedAppContinues) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": false})");
+  InitGame* init = Boot();
+  ASSERT_NE(init, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return init->_buttonContinue->activeSelf(); }, 120));
+  init->_guiCrosspromotion->GoToUrl(1);
+  EXPECT_TRUE(init->AdOpened());
+  world().SendApplicationFocus(false);
+  world().SendApplicationFocus(true);
+  EXPECT_TRUE(init->LoadingMain());
+  ASSERT_TRUE(RunUntil([] { return GameObject::Find("UiPlay") != nullptr; }, 60));
+}
+
+}  // namespace
+}  // namespace startuptest
