@@ -134,18 +134,21 @@ GUI_SplashCrossPromotion* BuildSplash(Transform* canvas) {
     const float x = i == 0 ? -225.0f : 225.0f;
     GameObject* slot = ui::Child("Ad" + std::to_string(i), panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                  {x, 40.0f}, {380.0f, 300.0f});
-    auto* picture = ui::AddImage(*slot, ui::colors::kPlaceholder, false);
+    // White, so that the app's pictures show in their own colours.
+    auto* picture = ui::AddImage(*slot, Color::white(), false);
     Button* button = ui::AddButton("Button", slot->transform(), "", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -50.0f},
-                                   {300.0f, 70.0f}, ui::colors::kButton, [self, i] {
+                                   {300.0f, 70.0f}, Color::white(), [self, i] {
                                      if (GUI_SplashCrossPromotion* s = self.get()) s->GoToUrl(i);
                                    });
     splash->_adsButton.push_back({picture, button, "", ""});
   }
 
-  ui::AddButton("ButtonInfo", go->transform(), "", {1.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f}, {70.0f, 70.0f},
-                ui::colors::kButtonQuiet, [self] {
-                  if (GUI_SplashCrossPromotion* s = self.get()) s->ShowInfoPanel();
-                });
+  Button* infoButton =
+      ui::AddButton("ButtonInfo", go->transform(), "", {1.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f}, {70.0f, 70.0f},
+                    ui::colors::kButtonQuiet, [self] {
+                      if (GUI_SplashCrossPromotion* s = self.get()) s->ShowInfoPanel();
+                    });
+  Label("Text", infoButton->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {}, 40, "i");
 
   GameObject* info = ui::Child("PanelInfo", go->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {800.0f, 360.0f});
   ui::AddImage(*info, ui::colors::kWindow);

@@ -212,6 +212,16 @@ void CanvasDrawListBuilder::visit(Transform* t, const Clip& clip, float groupAlp
   for (size_t i = 0; i < children.size(); ++i) visit(children[i], inner, groupAlpha, out);
 }
 
+Rect CanvasDrawListBuilder::useTexture(const Texture* texture, const Rect& uv, UiDrawList& out) const {
+  if (texture && texture->width() > 0 && texture->height() > 0) {
+    out.SetTexture(texture);
+    return uv;
+  }
+  out.SetTexture(atlas_.texture().get());
+  const Vector2 white = atlas_.whiteUv();
+  return {white.x, white.y, 0.0f, 0.0f};
+}
+
 void CanvasDrawListBuilder::addRect(const Rect& local, const Rect& uv, const Color32& color, UiDrawList& out) {
   const Vector2 corners[4] = {{local.xMin(), local.yMin()},
                               {local.xMin(), local.yMax()},
@@ -234,8 +244,7 @@ void CanvasDrawListBuilder::drawGraphic(const Graphic& g, const RectTransform& r
   if (const auto* image = dynamic_cast<const Image*>(&g)) {
     drawImage(*image, rt, color, out);
   } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
-    out.SetTexture(raw->texture().get());
-    addRect(r, raw->uvRect(), ToColor32(color), out);
+    addRect(r, useTexture(raw->texture().get(), raw->uvRect(), out), ToColor32(color), out);
   } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
     if (text->text().empty()) return;
     // Glyphs are baked at the size they appear on screen.
@@ -262,7 +271,7 @@ void CanvasDrawListBuilder::drawGraphic(const Graphic& g, const RectTransform& r
   } else if (const auto* line = dynamic_cast<const UILineRenderer*>(&g)) {
     const std::vector<Vector2> points = line->LocalPoints();
     const float half = line->lineThickness() * 0.5f;
-    out.SetTexture(nullptr);
+    const Vector2 white = useTexture(nullptr, {}, out).position();
     const Color32 c = ToColor32(color);
     for (size_t i = 0; i + 1 < points.size(); ++i) {
       const Vector2 p0 = points[i], p1 = points[i + 1];
@@ -275,7 +284,7 @@ void CanvasDrawListBuilder::drawGraphic(const Graphic& g, const RectTransform& r
       bool ok = true;
       for (int k = 0; k < 4 && ok; ++k) {
         ok = toScreen(corners[k], v[k].position);
-        v[k].uv = {0.5f, 0.5f};
+        v[k].uv = white;
         v[k].color = c;
       }
       if (ok) out.AddQuad(v[0], v[1], v[2], v[3]);
@@ -305,7 +314,7 @@ void CanvasDrawListBuilder::drawImage(const Image& image, const RectTransform& r
       }
     }
   }
-  out.SetTexture(texture);
+  uv = useTexture(texture, uv, out);
   const Color32 c = ToColor32(color);
   if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
     addRect(r, uv, c, out);

@@ -14,6 +14,9 @@
 //               (a Mask with showMaskGraphic off hides its own graphic)
 //   CanvasGroup alpha multiplies the graphics below it
 //
+// Plain-coloured graphics are drawn from the font atlas's white patch, so
+// they share batches with the text around them.
+//
 // Overlay canvases are in screen pixels already; camera and world-space
 // canvases are projected through their camera (world-space ones without a
 // camera use the main camera).
@@ -58,6 +61,10 @@ class CanvasDrawListBuilder {
   void visit(Transform* t, const Clip& clip, float groupAlpha, UiDrawList& out);
   void drawGraphic(const Graphic& g, const RectTransform& rt, const Color& color, UiDrawList& out);
   void drawImage(const Image& image, const RectTransform& rt, const Color& color, UiDrawList& out);
+  // Sets the texture for what follows; plain colour (no texture) draws the
+  // font atlas's white patch, so it batches with text. Answers the uv
+  // rectangle to draw with (`uv`, or the white patch).
+  Rect useTexture(const Texture* texture, const Rect& uv, UiDrawList& out) const;
   // A local-space rectangle with a uv rectangle, as one quad.
   void addRect(const Rect& local, const Rect& uv, const Color32& color, UiDrawList& out);
   bool toScreen(const Vector2& local, Vector2& screen) const;

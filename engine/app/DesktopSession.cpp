@@ -4,7 +4,6 @@
 
 #include <thread>
 
-#include "engine/app/Application.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/al/OpenALAudioBackend.h"
 #include "engine/audio/al/OpenALDevice.h"
@@ -66,13 +65,18 @@ void DesktopSession::updateScreenSize() {
 }
 
 void DesktopSession::PumpEvents(World& world) {
-  int ww = 1, wh = 1, dw = 1, dh = 1;
-  window_->WindowSize(ww, wh);
-  window_->DrawableSize(dw, dh);
+  // Mouse events come in window coordinates; the screen is in drawable
+  // pixels (they differ on high-density displays).
   DesktopInput::PointerMapping mapping;
-  mapping.scaleX = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
-  mapping.scaleY = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
-  mapping.screenHeight = dh;
+  auto measure = [&] {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    window_->WindowSize(ww, wh);
+    window_->DrawableSize(dw, dh);
+    mapping.scaleX = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+    mapping.scaleY = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+    mapping.screenHeight = dh;
+  };
+  measure();
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -80,45 +84,16 @@ void DesktopSession::PumpEvents(World& world) {
       world.RequestQuit();
       continue;
     }
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_->ToggleFullscreen();
     if (e.type == SDL_WINDOWEVENT) {
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          updateScreenSize();
-          window_->WindowSize(ww, wh);
-          window_->DrawableSize(dw, dh);
-          mapping.scaleX = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
-          mapping.scaleY = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
-          mapping.screenHeight = dh;
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          Application::setFocused(true);
-          world.SendApplicationFocus(true);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          input_.ReleaseAll();
-          Application::setFocused(false);
-          world.SendApplicationFocus(false);
-          break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-          if (!minimised_) {
-            minimised_ = true;
-            world.SendApplicationPause(true);
-          }
-          break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          if (minimised_) {
-            minimised_ = false;
-            world.SendApplicationPause(false);
-          }
-          break;
-        default:
-          break;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        updateScreenSize();
+        measure();
+      } else if (lifecycle_.Handle(e.window, world) == WindowLifecycle::Change::FocusLost) {
+        input_.ReleaseAll();
       }
       continue;
     }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_->ToggleFullscreen();
     input_.Handle(e, mapping);
   }
   input_.EndOfEvents();
@@ -133,7 +108,7 @@ float DesktopSession::FrameSeconds() {
 
 void DesktopSession::Pace() {
   const auto now = std::chrono::steady_clock::now();
-  if (window_->vsync() && !minimised_) {
+  if (window_->vsync() && !lifecycle_.minimised()) {
     paceFrom_ = now;
     return;
   }

@@ -15,6 +15,7 @@
 #include "engine/app/CanvasDrawListBuilder.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/app/DesktopWindow.h"
+#include "engine/app/WindowLifecycle.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ class DesktopSession {
   std::unique_ptr<OpenALDevice> audio_;
   DesktopInput input_;
   CanvasDrawListBuilder ui_;
-  bool minimised_ = false;
+  WindowLifecycle lifecycle_;
   std::chrono::steady_clock::time_point lastFrame_;
   std::chrono::steady_clock::time_point paceFrom_;
 };

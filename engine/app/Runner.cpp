@@ -3,9 +3,12 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/app/DesktopSession.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/config/DataDir.h"
 #include "engine/config/Settings.h"
@@ -13,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/Resources.h"
 
@@ -42,6 +46,18 @@ bool parseDouble(const std::string& s, double& out) {
   } catch (...) {
     return false;
   }
+}
+
+// "1280x720": both sides whole numbers from 1 to 16384.
+bool parseSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!parseInt(s.substr(0, x), w) || !parseInt(s.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
 }
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -102,6 +118,21 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
       }
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--windowed") {
+      if (!value(v)) return std::nullopt;
+      if (!parseSize(v, o.windowWidth, o.windowHeight)) {
+        error = "--windowed needs a size such as 1280x720, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.fullscreen = false;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+      if (o.screenshot.empty()) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
     } else {
       bool known = false;
       for (auto& opt : extensionOptions()) {
@@ -117,6 +148,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
       }
     }
   }
+  if (!o.screenshot.empty() && o.frames == 0) {
+    error = "--screenshot needs at least one frame";
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -129,6 +164,10 @@ std::string RunnerHelpText() {
       "  --seconds S         stop after S seconds of game time (headless: virtual)\n"
       "  --data-dir DIR      keep the player's data in DIR\n"
       "  --scene NAME        start in scene NAME instead of the first scene\n"
+      "  --windowed WxH      open a window of W x H pixels (default 1280x720)\n"
+      "  --fullscreen        start fullscreen (F11 toggles it)\n"
+      "  --screenshot FILE   after the last frame (--frames N, default 1) write it\n"
+      "                      to FILE as PNG and exit\n"
       "  --quiet             print only warnings and errors\n"
       "  --help              show this text\n";
   for (auto& o : extensionOptions()) {
@@ -138,6 +177,8 @@ std::string RunnerHelpText() {
   }
   t +=
       "\n"
+      "Keys: arrows or WASD steer, throttle and brake, Space is nitro, Escape is\n"
+      "back, F11 toggles fullscreen; the mouse acts as a finger; gamepads work.\n"
       "Data lives in $XDG_DATA_HOME/redline (else ~/.local/share/redline).\n"
       "Settings: $XDG_CONFIG_HOME/redline/settings.json and REDLINE_* variables.\n";
   return t;
@@ -157,10 +198,20 @@ int RunGame(int argc, char** argv) {
     return 0;
   }
   if (opt.quiet) Debug::SetStderrLevel(LogLevel::Warning);
+  // Opened before the world, so its backends are the ones the world's
+  // renderer and audio start with, and closed after the world is gone.
+  std::unique_ptr<DesktopSession> desktop;
   if (!opt.headless) {
-    // The desktop window is not part of this build yet.
-    Debug::Log("redline: no window is available in this build; running headless");
-    opt.headless = true;
+    DesktopSession::Settings ds;
+    ds.window.width = opt.windowWidth;
+    ds.window.height = opt.windowHeight;
+    ds.window.fullscreen = opt.fullscreen;
+    std::string why;
+    desktop = DesktopSession::Open(ds, why);
+    if (!desktop) {
+      Debug::Log("redline: " + why + "; running headless");
+      opt.headless = true;
+    }
   }
   Application::setHeadless(opt.headless);
 
@@ -170,8 +221,21 @@ int RunGame(int argc, char** argv) {
   ScreenCapture::setOutputDirectory(DataDir::Get());
   AudioClipRegistry::setAssetsDirectory(Resources::AssetsDirectory());
 
+  // Screenshot runs keep to the virtual clock too, so the picture shows the
+  // same moment of the game on any machine.
+  const bool screenshot = !opt.screenshot.empty();
+  const bool virtualClock = opt.headless || screenshot;
+  const int frames = screenshot && opt.frames < 0 ? 1 : opt.frames;
+  std::filesystem::path picture;
+  if (screenshot) {
+    picture = std::filesystem::absolute(opt.screenshot);
+    // A picture left from an earlier run must not pass for this one's.
+    std::error_code ec;
+    std::filesystem::remove(picture, ec);
+  }
+
   World world;
-  world.time().virtualClock = opt.headless;
+  world.time().virtualClock = virtualClock;
   world.AddHook(HookPhase::EndOfFrame, [] { PlayerPrefs::SaveIfDirty(); });
   world.AddHook(HookPhase::ApplicationPause, [] { PlayerPrefs::Save(); });
   world.AddHook(HookPhase::Quit, [] { PlayerPrefs::Save(); });
@@ -184,15 +248,23 @@ int RunGame(int argc, char** argv) {
   }
   if (!world.loadSceneNow(first, LoadSceneMode::Single)) return 1;
 
-  const bool limited = opt.frames >= 0 || opt.seconds >= 0.0;
+  const bool limited = frames >= 0 || opt.seconds >= 0.0;
   int frame = 0;
   auto next = std::chrono::steady_clock::now();
+  if (desktop) desktop->FrameSeconds();  // the first frame starts now, not at start-up
   while (!world.quitRequested()) {
-    if (opt.frames >= 0 && frame >= opt.frames) break;
+    if (frames >= 0 && frame >= frames) break;
     if (opt.seconds >= 0.0 && world.time().unscaledTime + 1e-9 >= opt.seconds) break;
-    world.Frame(kHeadlessFrame);
+    if (desktop) {
+      desktop->PumpEvents(world);
+      if (world.quitRequested()) break;
+    }
+    if (screenshot && frame == frames - 1) RenderScene::Get().RequestCapture(picture);
+    world.Frame(virtualClock ? kHeadlessFrame : desktop->FrameSeconds());
     ++frame;
-    if (!limited) {
+    if (desktop && !virtualClock) {
+      desktop->Pace();
+    } else if (!limited) {
       // An unbounded headless run keeps to real time instead of spinning.
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);
@@ -201,6 +273,10 @@ int RunGame(int argc, char** argv) {
   world.Shutdown();
   PlayerPrefs::Save();
   Debug::Log("redline: stopped after " + std::to_string(frame) + " frames");
+  if (screenshot && !std::filesystem::exists(picture)) {
+    Debug::LogError("redline: no screenshot was written to " + picture.string());
+    return 1;
+  }
   return 0;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // The frame loop and the runners of the `redline` executable.
-//   redline                      the windowed game
+//   redline                      the windowed game (headless, with one log line,
+//                                when no display opens)
 //   redline --headless           the same game without a window, audio or wall
 //                                clock: a virtual clock advances 1/60 s a frame
+//   redline --screenshot F --frames N
+//                                renders N frames (on the virtual clock, so the
+//                                picture does not depend on the machine's
+//                                speed), writes the last one to F and exits
 // Options are listed by --help. Game code can add options and start-up work
 // through RunnerExtensions before RunGame is called (static registration).
 #include <functional>
@@ -22,6 +27,10 @@ struct RunOptions {
   std::string dataDir;
   std::string scene;  // start in this scene instead of the first one
   bool quiet = false;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::string screenshot;  // PNG of the last frame, then exit
   // Options registered by extensions, by name, with their values.
   std::vector<std::pair<std::string, std::string>> extra;
 };

@@ -262,20 +262,32 @@ void World::refreshLifecycle(Component* c) {
   }
 }
 
-void World::refreshHierarchy(GameObject* go) {
-  if (lifecycleHolds_ > 0 || go->destroyed_) return;
+void World::computeActiveFlags(GameObject* go) {
   Transform* parent = go->transform_->parent();
   bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
-  bool wasActive = go->activeInHierarchy_;
   go->activeInHierarchy_ = go->activeSelf_ && parentActive;
-  if (wasActive && !go->activeInHierarchy_) {
+  for (Transform* child : go->transform_->children()) computeActiveFlags(child->gameObject());
+}
+
+void World::refreshHierarchy(GameObject* go) {
+  if (go->destroyed_) return;
+  // Every flag of the subtree is right before the first notice runs, so an
+  // Awake sees its children's real state.
+  computeActiveFlags(go);
+  if (lifecycleHolds_ > 0) return;
+  notifyHierarchy(go);
+}
+
+void World::notifyHierarchy(GameObject* go) {
+  if (go->destroyed_) return;
+  if (!go->activeInHierarchy_) {
     for (auto& c : go->components_)
       if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) stopRoutinesOf(mb);
   }
   for (size_t i = 0; i < go->components_.size(); ++i) refreshLifecycle(go->components_[i].get());
   auto children = go->transform_->children();  // notices may re-parent
   for (Transform* child : children)
-    if (child->parent() == go->transform_) refreshHierarchy(child->gameObject());
+    if (child->parent() == go->transform_) notifyHierarchy(child->gameObject());
 }
 
 void World::flushStarts() {

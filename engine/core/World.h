@@ -131,6 +131,8 @@ class World {
   Scene* sceneForNewObject();
   void refreshLifecycle(Component* c);
   void refreshHierarchy(GameObject* go);
+  void computeActiveFlags(GameObject* go);
+  void notifyHierarchy(GameObject* go);
   void scheduleDestroy(Object* object, float delay);
   void destroyNow(Object* object);
   void moveToScene(GameObject* root, Scene& scene);

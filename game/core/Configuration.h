@@ -136,7 +136,8 @@ class Configuration {
   std::string GetUiModeSelectionName() const;
   std::string GetUiSearchingPlayersName() const { return "UiSearchingPlayersVs4"; }
 
-  // Deletes every preference key.
+  // Deletes every preference key (the store's and the quests' too); nothing
+  // in the game calls it.
   void ResetGame();
 
   // One preference the cloud save carries, with its value tag ('i' int,

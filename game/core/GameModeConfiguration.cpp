@@ -8,6 +8,8 @@
 #include "game/ads/RemotePropertyKeys.h"
 #include "game/core/Common.h"
 #include "game/core/Main.h"
+// The ghost manager comes with the race code; a build without it has no
+// local challenges.
 #if __has_include("game/race/GhostBikeManager.h")
 #include "game/race/GhostBikeManager.h"
 #define REDLINE_HAS_GHOST_MANAGER 1

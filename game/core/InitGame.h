@@ -77,10 +77,8 @@ class InitGame : public engine::MonoBehaviour {
   void SetFirstGui(const std::string& notificationType);
 
   bool AdOpened() const { return _adOpened; }
-  bool Loaded() const { return _loaded; }
+  // Continue has run: the start-up ad or the menu load is under way.
   bool LoadingMain() const { return _loadingMain; }
-  int ModeCrossPromotion() const { return _modeCrossPromotion.load(); }
-  const engine::AsyncOperationPtr& LoadSceneOperation() const { return _loadSceneOperation; }
 
   // Where each start-up step is told, one line per step (the runner's
   // --trace-startup prints them); none by default. Safe from any thread.

@@ -32,7 +32,8 @@ class GuiManager : public engine::MonoBehaviour {
   // deeper) and answers it; none (logged) when there is no such template or
   // no canvas. Callers check the answer.
   engine::GameObject* AddGui(const std::string& pName);
-  // Closes every open screen and opens the named one in their place.
+  // Closes every open screen and opens the named one in their place; for a
+  // screen that cannot be opened it answers none and closes nothing.
   engine::GameObject* ChangeGui(const std::string& pName);
   void DestroyAllGui();
   // Closes every open screen of that name; the screens behind it move one

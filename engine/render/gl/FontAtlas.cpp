@@ -20,6 +20,7 @@ struct FontAtlas::FaceData {
 namespace {
 
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding between glyphs
+constexpr int kWhite = 4;    // side of the white patch in the top-left corner
 
 uint64_t glyphKey(uint32_t codepoint, int bakeSize, FontAtlas::Face face) {
   return (static_cast<uint64_t>(codepoint) << 16) | (static_cast<uint64_t>(bakeSize) << 1) |
@@ -90,9 +91,11 @@ int FontAtlas::BakeSize(float pixelHeight) {
 
 void FontAtlas::clear() {
   texture_->Fill(Color(1.0f, 1.0f, 1.0f, 0.0f));
+  for (int y = 0; y < kWhite; ++y)
+    for (int x = 0; x < kWhite; ++x) texture_->SetPixel32(x, kTextureSize - 1 - y, Color32(255, 255, 255, 255));
   texture_->Apply();
   glyphs_.clear();
-  shelfX_ = kPadding;
+  shelfX_ = kWhite + kPadding;
   shelfY_ = kPadding;
   shelfHeight_ = 0;
   ++generation_;
@@ -167,6 +170,11 @@ float FontAtlas::Kerning(uint32_t left, uint32_t right, int bakeSize, Face f) co
   const float scale = stbtt_ScaleForPixelHeight(&fd->info, static_cast<float>(bakeSize));
   return static_cast<float>(stbtt_GetCodepointKernAdvance(&fd->info, static_cast<int>(left), static_cast<int>(right))) *
          scale;
+}
+
+Vector2 FontAtlas::whiteUv() const {
+  const float inv = 1.0f / static_cast<float>(kTextureSize);
+  return {kWhite * 0.5f * inv, 1.0f - kWhite * 0.5f * inv};
 }
 
 FontAtlas::LineMetrics FontAtlas::lineMetrics(Face f) const {

@@ -7,12 +7,14 @@
 // baseline, y up. When the texture is full it is cleared and generation()
 // grows: glyphs fetched before that point at stale texture coordinates, so a
 // caller that sees the generation change while building a frame builds again.
+// A small white patch in the corner stays through every clearing.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -67,6 +69,9 @@ class FontAtlas {
   LineMetrics lineMetrics(Face face = Face::Regular) const;
 
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+  // Texture coordinates of a solid white patch, so plain-coloured UI can be
+  // drawn from this texture too and share batches with text.
+  Vector2 whiteUv() const;
   int generation() const { return generation_; }
   size_t glyphCount() const { return glyphs_.size(); }
 

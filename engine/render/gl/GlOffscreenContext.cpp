@@ -24,7 +24,8 @@ GlOffscreenContext::~GlOffscreenContext() {
   if (!display) return;
   eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (context_) eglDestroyContext(display, static_cast<EGLContext>(context_));
-  eglTerminate(display);
+  // The display is left initialised: terminating it unloads Mesa's driver,
+  // and the next context would load it all again.
 }
 
 std::unique_ptr<GlOffscreenContext> GlOffscreenContext::Create(std::string& error) {

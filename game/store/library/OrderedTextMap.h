@@ -1,11 +1,13 @@
 #pragma once
 // A map from text keys to values that keeps the order keys were first set
 // in, as the saved images list them; setting a key again replaces its value
-// in place. The maps hold a handful of keys, or a few hundred entries of an
-// inventory, so a linear search serves.
+// in place. Small maps (a product's sub-keys) are searched in order; from
+// kIndexFrom keys on (an inventory's few hundred entries) a hash index
+// keeps reading an image linear in its size.
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@ template <class V>
 class OrderedTextMap {
  public:
   using Entry = std::pair<std::string, V>;
+  static constexpr size_t kIndexFrom = 16;
 
   // Replaces the value of `key` where it stands, or appends it.
   void Set(std::string key, V value) {
@@ -21,28 +24,42 @@ class OrderedTextMap {
       return;
     }
     entries_.emplace_back(std::move(key), std::move(value));
+    if (!index_.empty()) {
+      index_.emplace(entries_.back().first, entries_.size() - 1);
+    } else if (entries_.size() >= kIndexFrom) {
+      for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    }
   }
   V* Find(std::string_view key) {
-    for (Entry& e : entries_)
-      if (e.first == key) return &e.second;
-    return nullptr;
+    return const_cast<V*>(static_cast<const OrderedTextMap*>(this)->Find(key));
   }
   const V* Find(std::string_view key) const {
+    if (!index_.empty()) {
+      auto it = index_.find(std::string(key));
+      return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
     for (const Entry& e : entries_)
       if (e.first == key) return &e.second;
     return nullptr;
   }
-  // Appends without looking for the key; for callers that know it is new.
-  void Append(std::string key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
-  void Clear() { entries_.clear(); }
-  void Reserve(size_t n) { entries_.reserve(n); }
+  // Room for `n` keys; callers pass counts already checked against their
+  // input.
+  void Reserve(size_t n) {
+    entries_.reserve(n);
+    if (n >= kIndexFrom) index_.reserve(n);
+  }
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
 
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
-  bool operator==(const OrderedTextMap& other) const = default;
+  bool operator==(const OrderedTextMap& other) const { return entries_ == other.entries_; }
 
  private:
   std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t> index_;  // key to its place in entries_
 };

@@ -33,12 +33,15 @@ void WriteEntries(BinaryWriter& writer, const StoreInventorySerializer::EntryMap
 bool ReadEntries(BinaryReader& reader, StoreInventorySerializer::EntryMap& entries) {
   std::optional<int32_t> count = reader.ReadCount(kAnyCount, kMinEntryBytes);
   if (!count) return false;
+  // The count fits the bytes that remain, so reserving it is bounded.
+  entries.Reserve(static_cast<size_t>(*count));
   for (int32_t i = 0; i < *count; ++i) {
     std::optional<std::string> id = reader.ReadString();
     if (!id) return false;
     std::optional<int32_t> pairs = reader.ReadCount(kAnyCount, kMinPairBytes);
     if (!pairs) return false;
     StoreTextMap map;
+    map.Reserve(static_cast<size_t>(*pairs));
     for (int32_t p = 0; p < *pairs; ++p) {
       std::optional<std::string> subKey = reader.ReadString();
       std::optional<std::string> value = reader.ReadString();

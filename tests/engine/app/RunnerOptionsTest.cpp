@@ -47,3 +47,44 @@ TEST(RunnerOptionsTest, ExtensionOptionsAreParsedAndListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunnerOptionsTest, WindowAndScreenshotOptions) {
+  std::string error;
+  auto defaults = ParseRunOptions({}, error);
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ(defaults->windowWidth, 1280);
+  EXPECT_EQ(defaults->windowHeight, 720);
+  EXPECT_FALSE(defaults->fullscreen);
+
+  auto o = ParseRunOptions({"--fullscreen", "--windowed", "800X450", "--screenshot", "shot.png", "--frames", "5"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->windowWidth, 800);
+  EXPECT_EQ(o->windowHeight, 450);
+  EXPECT_FALSE(o->fullscreen) << "the later --windowed wins";
+  EXPECT_EQ(o->screenshot, "shot.png");
+  EXPECT_TRUE(ParseRunOptions({"--windowed", "640x360", "--fullscreen"}, error)->fullscreen);
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case bad[] = {
+      {{"--windowed", "800"}, "such as 1280x720"},
+      {{"--windowed", "0x600"}, "such as 1280x720"},
+      {{"--windowed", "800x-1"}, "such as 1280x720"},
+      {{"--windowed", "99999x600"}, "such as 1280x720"},
+      {{"--windowed"}, "needs a value"},
+      {{"--screenshot", ""}, "needs a file name"},
+      {{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"},
+  };
+  for (const auto& c : bad) {
+    error.clear();
+    EXPECT_FALSE(ParseRunOptions(c.args, error)) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  EXPECT_NE(RunnerHelpText().find("--screenshot FILE"), std::string::npos);
+}
+
+}  // namespace

@@ -225,6 +225,22 @@ TEST_F(LifecycleTest, InstantiateSurvivesRefsCopiedThroughTemporaries) {
   EXPECT_EQ(copy->GetComponent<TempCopier>()->target.get(), child->transform());
 }
 
+struct ChildStateReader : MonoBehaviour {
+  bool childActiveInAwake = true;
+  void Awake() override { childActiveInAwake = transform()->GetChild(0)->gameObject()->activeInHierarchy(); }
+};
+
+TEST_F(LifecycleTest, AwakeOfAnInstantiatedRootSeesItsInactiveChildAsInactive) {
+  auto* tmpl = GameObject::Create("T");
+  GameObject::Create("Hidden", tmpl->transform())->SetActive(false);
+  tmpl->SetActive(false);
+  tmpl->AddComponent<ChildStateReader>();
+  tmpl->SetActive(true);
+  EXPECT_FALSE(tmpl->GetComponent<ChildStateReader>()->childActiveInAwake);
+  GameObject* copy = Instantiate(tmpl);
+  EXPECT_FALSE(copy->GetComponent<ChildStateReader>()->childActiveInAwake);
+}
+
 struct PauseProbe : MonoBehaviour {
   std::vector<bool> pauses;
   void OnApplicationPause(bool p) override { pauses.push_back(p); }

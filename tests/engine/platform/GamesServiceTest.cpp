@@ -235,8 +235,9 @@ TEST_F(GamesServiceTest, OnlyPlainSlotNamesBecomeFiles) {
   for (const char* name : {"FilenameSaved", "slot-2_b.v1", "a.b"}) EXPECT_TRUE(GamesServiceSavedGames::IsPlainName(name));
   // Nothing was written outside the saves folder.
   for (const auto& entry : fs::recursive_directory_iterator(dataDir())) {
-    if (entry.is_regular_file())
+    if (entry.is_regular_file()) {
       EXPECT_EQ(entry.path().parent_path().filename(), GamesServiceSavedGames::kFolder) << entry.path();
+    }
   }
 }
 

@@ -86,6 +86,7 @@ struct ModeCase {
   const char* remote;
   const char* mode;
   std::vector<std::string> expected;
+  bool adFree = false;  // the player owns the ad-free product
 };
 
 class InitGameModeTest : public InitGameModesTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -93,9 +94,11 @@ class InitGameModeTest : public InitGameModesTest, public ::testing::WithParamIn
 TEST_P(InitGameModeTest, RunsItsPathToTheMenu) {
   const ModeCase& c = GetParam();
   RemoteConfig(c.remote);
+  if (c.adFree) PlayerPrefs::SetString("prdRemoveAdsStock", "1");
   EXPECT_EQ(RunStartUp(), c.expected);
   EXPECT_GE(TraceIndex(std::string("splash mode ") + c.mode + " (remote configuration)"), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("session_count", 0), 1);
+  EXPECT_EQ(TraceIndex("ad-free product owned") >= 0, c.adFree);
 }
 
 const ModeCase kModes[] = {
@@ -125,6 +128,20 @@ const ModeCase kModes[] = {
      R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": false})",
      "None",
      {"menu loaded", "UiPlay open"}},
+    // The ad-free product never brings the start-up ad; the splash only
+    // while the spenders switch is on.
+    {"AdFreeWithSpenders",
+     R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": true,
+         "crosspromotion_spenders": true})",
+     "CrossPromotion",
+     {"splash shown", "continue offered", "continue pressed", "menu loaded", "UiPlay open"},
+     true},
+    {"AdFree",
+     R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": true,
+         "crosspromotion_spenders": false})",
+     "None",
+     {"menu loaded", "UiPlay open"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, InitGameModeTest, ::testing::ValuesIn(kModes),

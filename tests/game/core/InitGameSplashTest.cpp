@@ -224,7 +224,9 @@ TEST_F(SplashSlotsTest, TapOpensTheAppAndReportsIt) {
   for (const auto& record : AnalyticsLog::ReadAll())
     if (record["source"] == "backend") {
       events.push_back(record["event"].get<std::string>());
-      if (events.back() == "qzo_splash_clicked") EXPECT_EQ(record["params"]["game_clicked"], "APPB name");
+      if (events.back() == "qzo_splash_clicked") {
+        EXPECT_EQ(record["params"]["game_clicked"], "APPB name");
+      }
     }
   EXPECT_EQ(events, (std::vector<std::string>{"qzo_splash_shown", "qzo_splash_clicked"}));
 }
