@@ -9,6 +9,7 @@
 //               from the fill origin); preserveAspect fits the sprite in
 //   RawImage    its texture's uvRect
 //   Text        laid out by TextLayout with glyphs from the font atlas
+//               (every font name draws DejaVu Sans, bold for bold styles)
 //   UILineRenderer  a band of lineThickness along the points
 //   Mask, RectMask2D  clip everything below them to their rect on screen
 //               (a Mask with showMaskGraphic off hides its own graphic)

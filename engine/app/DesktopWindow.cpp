@@ -15,7 +15,20 @@ DesktopWindow::~DesktopWindow() {
   SDL_Quit();
 }
 
+namespace {
+bool set(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+}  // namespace
+
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Settings& settings, std::string& error) {
+  // Without a display to talk to, SDL would only probe (and print) its way
+  // to a stand-in driver.
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display (") + SDL_GetError() + ")";
     return nullptr;
@@ -23,8 +36,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Settings& settings, std
   std::unique_ptr<DesktopWindow> w(new DesktopWindow());
   const char* driver = SDL_GetCurrentVideoDriver();
   w->driver_ = driver ? driver : "";
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if ((w->driver_ == "offscreen" || w->driver_ == "dummy") && !(asked && *asked)) {
+  if ((w->driver_ == "offscreen" || w->driver_ == "dummy") && !set("SDL_VIDEODRIVER")) {
     error = "no display (SDL found only its " + w->driver_ + " driver)";
     return nullptr;
   }

@@ -24,8 +24,9 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   // The open window with its context current, or nullptr with the reason in
-  // `error`. SDL's stand-in drivers (offscreen, dummy) count as no display
-  // unless SDL_VIDEODRIVER asks for them.
+  // `error`. Without DISPLAY or WAYLAND_DISPLAY there is no display, and
+  // SDL's stand-in drivers (offscreen, dummy) count as none either, unless
+  // SDL_VIDEODRIVER asks for a driver.
   static std::unique_ptr<DesktopWindow> Open(const Settings& settings, std::string& error);
 
   // The size of what is drawn, in pixels.

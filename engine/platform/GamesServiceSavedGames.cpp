@@ -141,8 +141,11 @@ void GamesServiceSavedGames::OpenWithAutomaticConflictResolution(std::string_vie
   const fs::path folder = Folder();
 
   std::vector<Version> versions;
-  if (auto md = ReadMeta(MetaPath(folder, name), name))
+  bool slotHasOwnVersion = false;
+  if (auto md = ReadMeta(MetaPath(folder, name), name)) {
     versions.push_back({DataPath(folder, name), MetaPath(folder, name), *md});
+    slotHasOwnVersion = true;
+  }
   for (const auto& stem : ConflictStems(folder, name))
     if (auto md = ReadMeta(MetaPath(folder, stem), name))
       versions.push_back({DataPath(folder, stem), MetaPath(folder, stem), *md});
@@ -159,7 +162,9 @@ void GamesServiceSavedGames::OpenWithAutomaticConflictResolution(std::string_vie
     for (auto it = versions.begin() + 1; it != versions.end(); ++it)
       if (it->md.totalTimePlayed > best->md.totalTimePlayed) best = it;
     opened = best->md;
-    if (best != versions.begin()) {
+    // A winner that is not the slot's own version is copied into the slot
+    // before the other versions go (also when the slot had none of its own).
+    if (!slotHasOwnVersion || best != versions.begin()) {
       auto bytes = ReadBytes(best->data);
       ok = bytes && WriteFileAtomically(DataPath(folder, name), std::string(bytes->begin(), bytes->end())) &&
            WriteMeta(MetaPath(folder, name), opened);

@@ -1,4 +1,5 @@
 #include "game/core/Configuration.h"
+#include "game/race/ConfigurationSerializer.h"
 
 #include <chrono>
 #include <fstream>
@@ -310,4 +311,12 @@ std::vector<Configuration::CloudSaveKey> Configuration::CloudSaveKeys(int storyL
     keys.push_back({"story_mode_level_state" + std::to_string(level), 'i'});
   }
   return keys;
+}
+
+std::vector<std::uint8_t> Configuration::getByteSave(int storyLevelCount) const {
+  return ConfigurationSerializer::getByteSave(storyLevelCount);
+}
+
+bool Configuration::setByteSave(std::span<const std::uint8_t> bytes, int storyLevelCount) {
+  return ConfigurationSerializer::setByteSave(bytes, storyLevelCount);
 }

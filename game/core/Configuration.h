@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
 // The root of the player's persisted state: a lazy singleton over the
 // engine's preferences. Almost every setting is read from the preferences on
 // each call and written through at once; only the player name is cached
@@ -32,6 +35,12 @@ class Configuration {
   // its sub-configurations exist, so code run while they are made sees the
   // same instance; other threads wait until every part is made.
   static Configuration& Instance();
+
+  // The configuration bytes of the cloud save: the fixed key list read from
+  // the preferences now, and its restore (only an image that parses whole
+  // changes anything). The story level count comes from the story mode.
+  std::vector<std::uint8_t> getByteSave(int storyLevelCount) const;
+  bool setByteSave(std::span<const std::uint8_t> bytes, int storyLevelCount);
 
   BikeConfiguration& Bike() { return *_bike; }
   TimeConfiguration& Time() { return *_time; }

@@ -212,7 +212,7 @@ void SavedGamesManager::Save(LoginDelegate callback) {
   std::string time = TimeConfiguration::Serialize(TimeConfiguration::Now());
   std::string description = time + "|" + DeviceModel();
   std::vector<std::uint8_t> blob =
-      BuildBlob(time, store->getByteSave(), ConfigurationSerializer::getByteSave(LevelsCount()));
+      BuildBlob(time, store->getByteSave(), Configuration::Instance().getByteSave(LevelsCount()));
   configuration.Time().UpdateTotalPlayedTime();
   TimeSpan playedTime = configuration.Time().getTotalPlayedTime();
 

@@ -220,6 +220,16 @@ TEST_F(GamesServiceTest, OpeningResolvesConflictsByTheLongestPlayedTime) {
   }
 }
 
+TEST_F(GamesServiceTest, AVersionFromElsewhereIsKeptWhenThisDeviceHasNone) {
+  // The first open on a fresh device must take the other device's save into
+  // the slot, not drop it.
+  saves().AddConflictingVersionForTests("fresh", {7, 8}, TimeSpan::FromMinutes(5), "there");
+  SavedGameMetadata opened = Open("fresh");
+  EXPECT_EQ(Read(opened), (std::vector<std::uint8_t>{7, 8}));
+  EXPECT_EQ(opened.description, "there");
+  EXPECT_EQ(Read(Open("fresh")), (std::vector<std::uint8_t>{7, 8}));
+}
+
 TEST_F(GamesServiceTest, OnlyPlainSlotNamesBecomeFiles) {
   const char* refused[] = {"", "..", "../escape", "a/b", "a\\b", "a..b", "with space", "semi;colon", "~1",
                            "/etc/passwd", "name\n"};
