@@ -1,32 +1,20 @@
 #include "game/ads/IAdsRemoteConfig.h"
 
+#include "game/services/FirebaseRemoteConfigManager.h"
+
 namespace {
-
-struct Entry {
-  std::string_view key;
-  bool value;
-};
-
-constexpr Entry kTable[] = {
-    {"show_onloaded_ad", true},
-    {"reward_enabled", true},
-    {"interstitial_enabled", true},
-    {"banner_enabled", true},
-    {"multiplayer_lobby_enabled", true},
-    {"splash_crosspromotion_enabled", false},
-    {"splash_enable_interstitial", true},
-    {"crosspromotion_spenders", true},
-    {"splash_crosspromotion_btn_continue", true},
-    {"sayollo_enable", false},
-};
 
 class BuiltInAdsRemoteConfig : public IAdsRemoteConfig {
  public:
   bool GetValueBool(std::string_view key) override {
     // The bool keys of the remote configuration's built-in table; a key not
-    // in it reads false.
-    for (const auto& entry : kTable)
-      if (entry.key == key) return entry.value;
+    // in it, or not a bool, reads false.
+    static const engine::RemoteConfigDefaults table = FirebaseRemoteConfigManager::BuiltInDefaults();
+    for (const auto& [name, value] : table)
+      if (name == key) {
+        const bool* b = std::get_if<bool>(&value);
+        return b && *b;
+      }
     return false;
   }
 };

@@ -17,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/CachedLookup.h"
 
 class GhostBikeManager;
 class ChallengesWebService;
@@ -32,12 +33,12 @@ class Main : public engine::MonoBehaviour {
   bool DebugTools() const { return _debugTools; }
   void setDebugTools(bool on) { _debugTools = on; }
 
-  template <class T = ::GhostBikeManager> T* GhostBikeManager() { return Lookup<T>(_GhostBikeManager); }
+  template <class T = ::GhostBikeManager> T* GhostBikeManager() { return FindCached<T>(_GhostBikeManager); }
   template <class T = ::ChallengesWebService> T* ChallengesWebService() {
-    return Lookup<T>(_ChallengesWebService);
+    return FindCached<T>(_ChallengesWebService);
   }
-  template <class T = ::StoryMode> T* StoryMode() { return Lookup<T>(_StoryMode); }
-  template <class T = ::SavedGamesManager> T* SavedGames() { return Lookup<T>(_savedGames); }
+  template <class T = ::StoryMode> T* StoryMode() { return FindCached<T>(_StoryMode); }
+  template <class T = ::SavedGamesManager> T* SavedGames() { return FindCached<T>(_savedGames); }
 
   // Kept in the preferences ("DebugGDPR_isConsentAccepted", 1 or 0), for the
   // debug menu.
@@ -48,15 +49,6 @@ class Main : public engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  // The cached component while its object lives, else the first active one
-  // in the loaded scenes (which may be none; searched again next time).
-  template <class T> T* Lookup(engine::Ref<engine::Component>& cache) {
-    if (T* cached = dynamic_cast<T*>(cache.get()); cached && !cached->destroyed()) return cached;
-    T* found = engine::FindObjectOfType<T>();
-    cache = found;
-    return found;
-  }
-
   static engine::Ref<Main> s_instance;
 
   bool _debugTools = false;

@@ -9,6 +9,7 @@
 // The controllers of the race are looked up by type on first use and again
 // once their object is gone. Their lookups are templates so that this header
 // needs only their names; the caller includes the controller's header.
+#include "game/core/CachedLookup.h"
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
@@ -46,9 +47,9 @@ class SoundManager : public engine::MonoBehaviour {
   MusicController* MusicSoundController();
 
   template <class T = ::EnviromentSoundController> T* EnviromentSoundController() {
-    return Lookup<T>(_EnviromentSoundController);
+    return FindCached<T>(_EnviromentSoundController);
   }
-  template <class T = ::BikeSoundController> T* BikeSoundController() { return Lookup<T>(_BikeSoundController); }
+  template <class T = ::BikeSoundController> T* BikeSoundController() { return FindCached<T>(_BikeSoundController); }
   // Authored: the menu sound player of the scene.
   template <class T = ::UISoundController> T* UiSoundController() const {
     return dynamic_cast<T*>(_UiSoundController.get());
@@ -58,13 +59,6 @@ class SoundManager : public engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  template <class T> T* Lookup(engine::Ref<engine::Component>& cache) {
-    if (T* cached = dynamic_cast<T*>(cache.get()); cached && !cached->destroyed()) return cached;
-    T* found = engine::FindObjectOfType<T>();
-    cache = found;
-    return found;
-  }
-
   static engine::Ref<SoundManager> _instance;
 
   engine::Ref<engine::Component> _EnviromentSoundController;

@@ -13,9 +13,7 @@ using namespace engine;
 
 std::atomic<FirebaseRemoteConfigManager*> FirebaseRemoteConfigManager::s_instance{nullptr};
 
-namespace {
-
-RemoteConfigDefaults BuiltInDefaults() {
+RemoteConfigDefaults FirebaseRemoteConfigManager::BuiltInDefaults() {
   return {
       {"show_onloaded_ad", true},
       {"reward_enabled", true},
@@ -30,6 +28,8 @@ RemoteConfigDefaults BuiltInDefaults() {
       {"sayollo_enable", false},
   };
 }
+
+namespace {
 
 std::string DateText(std::int64_t unixMs) {
   auto date = DateTime::FromUnixTimeMilliseconds(unixMs);

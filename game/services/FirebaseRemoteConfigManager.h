@@ -29,6 +29,8 @@ class FirebaseRemoteConfigManager : public engine::MonoBehaviour {
   FirebaseRemoteConfigManager(const FirebaseRemoteConfigManager& other);
 
   static FirebaseRemoteConfigManager* Instance() { return s_instance; }
+  // The built-in values in force until the first fetch completes.
+  static engine::RemoteConfigDefaults BuiltInDefaults();
 
   void Awake() override;
   void OnDestroy() override;
