@@ -1,5 +1,7 @@
 #include "game/ads/QzoWrapper.h"
 
+#include "game/ui/GuiManager.h"
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -95,8 +97,10 @@ void QzoWrapper::SetAdsEnabled(bool enabled) {
   ShowBanner(enabled);
 }
 
-// The screen manager's banner area is not a screen element of its own yet.
-void QzoWrapper::ShowBanner(bool) {}
+// The screen manager's banner-area switch (it keeps no banner area of its own).
+void QzoWrapper::ShowBanner(bool show) {
+  if (GuiManager* gui = GuiManager::Instance()) gui->ShowBanner(show);
+}
 
 void QzoWrapper::SetBannerPosition(int position) {
   if (QzoAds* ads = Bridge("SetBannerPosition")) ads->SetBannerPosition(position);
