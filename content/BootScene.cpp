@@ -23,9 +23,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
 #include "game/ads/GUI_SplashCrossPromotion.h"
 #include "game/ads/InfoPanelController.h"
 #include "game/ads/QzoAds.h"
@@ -190,15 +187,7 @@ void BuildScene() {
     fade = instance->GetComponent<FadeEffect>();
   }
 
-  GameObject* canvasObject = GameObject::Create("CanvasInit");
-  canvasObject->AddComponent<RectTransform>();
-  auto* canvas = canvasObject->AddComponent<Canvas>();
-  canvas->setRenderMode(RenderMode::ScreenSpaceOverlay);
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->setUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->setReferenceResolution({ui::kReferenceWidth, ui::kReferenceHeight});
-  scaler->setMatchWidthOrHeight(1.0f);
-  Transform* under = canvasObject->transform();
+  Transform* under = ui::OverlayCanvas("CanvasInit");
 
   ui::AddImage(*ui::FillChild("Background", under), ui::colors::kCover, false);
   GameObject* loadingText = ui::Child("LoadingText", under, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 90.0f}, {600.0f, 60.0f});

@@ -7,6 +7,7 @@
 // camera drawn through a render texture.
 #include <string>
 
+#include "content/ui/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -24,8 +25,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -59,13 +58,7 @@ std::shared_ptr<Texture2D> Checker(int cells, const Color& a, const Color& b) {
 
 RectTransform* UiChild(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
                        Vector2 position, Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->setAnchorMin(anchorMin);
-  rt->setAnchorMax(anchorMax);
-  rt->setAnchoredPosition(position);
-  rt->setSizeDelta(size);
-  return rt;
+  return content::ui::Place(*GameObject::Create(name, parent), anchorMin, anchorMax, position, size);
 }
 
 Text* Label(Transform* parent, const std::string& text, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
@@ -156,14 +149,7 @@ std::shared_ptr<RenderTexture> BuildWorld() {
 }
 
 void BuildUi(std::shared_ptr<RenderTexture> mirrorPicture) {
-  GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<RectTransform>();
-  canvasObject->AddComponent<Canvas>()->setRenderMode(RenderMode::ScreenSpaceOverlay);
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->setUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->setReferenceResolution({1280.0f, 720.0f});
-  scaler->setMatchWidthOrHeight(1.0f);
-  Transform* canvas = canvasObject->transform();
+  Transform* canvas = content::ui::OverlayCanvas("Canvas");
 
   RectTransform* bar = UiChild("Top bar", canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -40.0f}, {0.0f, 80.0f});
   bar->gameObject()->AddComponent<Image>()->setColor({0.05f, 0.05f, 0.1f, 0.75f});

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue/CataloguePrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
@@ -46,8 +47,6 @@ struct BikeRow {
 using engine::Color;
 using enum eBikeCategory;
 
-constexpr Price Coins(int quantity) { return Price{eCurrency::coin1, quantity, eStoreId::NoStoreId}; }
-constexpr Price Cash(eStoreId pack) { return Price{eCurrency::IapCash, 1, pack}; }
 
 // Paint palettes offered in the garage.
 const std::vector<Color> kScooterPaints = {

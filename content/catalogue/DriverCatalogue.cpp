@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/catalogue/CataloguePrices.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/core/eDriver.h"
@@ -25,8 +26,6 @@ struct DriverRow {
   Price price;
 };
 
-constexpr Price Coins(int quantity) { return Price{eCurrency::coin1, quantity, eStoreId::NoStoreId}; }
-constexpr Price Cash(eStoreId pack) { return Price{eCurrency::IapCash, 1, pack}; }
 constexpr bool Male = true;
 constexpr bool Female = false;
 

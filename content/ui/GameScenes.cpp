@@ -8,9 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/MainMenuLoader.h"
 #include "game/ui/UiFadeout.h"
@@ -28,15 +25,7 @@ Ref<Transform>& BuiltCanvas() {
 }
 
 void BuildCanvas() {
-  GameObject* go = GameObject::Create("Canvas");
-  go->AddComponent<RectTransform>();
-  auto* canvas = go->AddComponent<Canvas>();
-  canvas->setRenderMode(RenderMode::ScreenSpaceOverlay);
-  auto* scaler = go->AddComponent<CanvasScaler>();
-  scaler->setUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->setReferenceResolution({ui::kReferenceWidth, ui::kReferenceHeight});
-  scaler->setMatchWidthOrHeight(1.0f);
-  BuiltCanvas() = go->transform();
+  BuiltCanvas() = ui::OverlayCanvas("Canvas");
 }
 
 // Text lookup must be ready before the first screen asks for a text; the

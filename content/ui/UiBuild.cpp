@@ -1,6 +1,8 @@
 #include "content/ui/UiBuild.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/ui/localisation/LanguageSettings.h"
 #include "game/ui/localisation/StringLanguageSettings.h"
 
@@ -30,6 +32,17 @@ GameObject* Child(const std::string& name, Transform* parent, Vector2 anchorMin,
 
 GameObject* FillChild(const std::string& name, Transform* parent) {
   return Child(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f});
+}
+
+Transform* OverlayCanvas(const std::string& name) {
+  GameObject* go = GameObject::Create(name);
+  go->AddComponent<RectTransform>();
+  go->AddComponent<Canvas>()->setRenderMode(RenderMode::ScreenSpaceOverlay);
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->setUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->setReferenceResolution({kReferenceWidth, kReferenceHeight});
+  scaler->setMatchWidthOrHeight(1.0f);
+  return go->transform();
 }
 
 Image* AddImage(GameObject& go, const Color& color, bool catchesTouches) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -26,8 +27,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 Rect intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -39,7 +38,7 @@ Vector2 lerpIn(const Rect& r, const Vector2& t) { return {r.x + r.width * t.x, r
 // Where the ray from `c` at `degrees` leaves the rect (c lies inside or on
 // its edge).
 Vector2 rayToEdge(const Rect& r, const Vector2& c, float degrees) {
-  const float a = degrees * kPi / 180.0f;
+  const float a = degrees * Mathf::PI / 180.0f;
   const Vector2 d{std::cos(a), std::sin(a)};
   float t = 1e30f;
   if (d.x > 1e-6f) t = std::min(t, (r.xMax() - c.x) / d.x);
@@ -228,9 +227,14 @@ void CanvasDrawListBuilder::addRect(const Rect& local, const Rect& uv, const Col
                               {local.xMax(), local.yMax()},
                               {local.xMax(), local.yMin()}};
   const Vector2 uvs[4] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+  addQuad(corners, uvs, color, out);
+}
+
+void CanvasDrawListBuilder::addQuad(const Vector2 (&local)[4], const Vector2 (&uvs)[4], const Color32& color,
+                                    UiDrawList& out) {
   UiVertex v[4];
   for (int i = 0; i < 4; ++i) {
-    if (!toScreen(corners[i], v[i].position)) return;
+    if (!toScreen(local[i], v[i].position)) return;
     v[i].uv = uvs[i];
     v[i].color = color;
   }
@@ -254,24 +258,17 @@ void CanvasDrawListBuilder::drawGraphic(const Graphic& g, const RectTransform& r
     TextLayout::Layout(atlas_, TextLayoutInput::From(*text, r, pixelsPerUnit, color), text_);
     out.SetTexture(atlas_.texture().get());
     for (const TextQuad& q : text_.quads) {
-      UiVertex v[4];
       const Vector2 corners[4] = {{q.min.x, q.min.y}, {q.min.x + q.slant, q.max.y}, {q.max.x + q.slant, q.max.y},
                                   {q.max.x, q.min.y}};
       const Vector2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y},
                               {q.uvMax.x, q.uvMin.y}};
-      const Color32 c = ToColor32(q.color);
-      bool ok = true;
-      for (int i = 0; i < 4 && ok; ++i) {
-        ok = toScreen(corners[i], v[i].position);
-        v[i].uv = uvs[i];
-        v[i].color = c;
-      }
-      if (ok) out.AddQuad(v[0], v[1], v[2], v[3]);
+      addQuad(corners, uvs, ToColor32(q.color), out);
     }
   } else if (const auto* line = dynamic_cast<const UILineRenderer*>(&g)) {
     const std::vector<Vector2> points = line->LocalPoints();
     const float half = line->lineThickness() * 0.5f;
     const Vector2 white = useTexture(nullptr, {}, out).position();
+    const Vector2 uvs[4] = {white, white, white, white};
     const Color32 c = ToColor32(color);
     for (size_t i = 0; i + 1 < points.size(); ++i) {
       const Vector2 p0 = points[i], p1 = points[i + 1];
@@ -280,14 +277,7 @@ void CanvasDrawListBuilder::drawGraphic(const Graphic& g, const RectTransform& r
       if (len <= 1e-6f) continue;
       const Vector2 n{-d.y / len * half, d.x / len * half};
       const Vector2 corners[4] = {p0 - n, p0 + n, p1 + n, p1 - n};
-      UiVertex v[4];
-      bool ok = true;
-      for (int k = 0; k < 4 && ok; ++k) {
-        ok = toScreen(corners[k], v[k].position);
-        v[k].uv = white;
-        v[k].color = c;
-      }
-      if (ok) out.AddQuad(v[0], v[1], v[2], v[3]);
+      addQuad(corners, uvs, c, out);
     }
   }
 }
@@ -357,7 +347,7 @@ void CanvasDrawListBuilder::drawImage(const Image& image, const RectTransform& r
   for (const Vector2& corner : corners) {
     const Vector2 d = corner - pie.centre;
     if (d.magnitude() < 1e-5f) continue;
-    const float a = std::atan2(d.y, d.x) * 180.0f / kPi;
+    const float a = std::atan2(d.y, d.x) * 180.0f / Mathf::PI;
     for (int k = -2; k <= 2; ++k) {
       const float t = a + 360.0f * static_cast<float>(k);
       if (t > lo + 1e-4f && t < hi - 1e-4f) turns.push_back(t);

@@ -68,6 +68,8 @@ class CanvasDrawListBuilder {
   Rect useTexture(const Texture* texture, const Rect& uv, UiDrawList& out) const;
   // A local-space rectangle with a uv rectangle, as one quad.
   void addRect(const Rect& local, const Rect& uv, const Color32& color, UiDrawList& out);
+  // Four local-space corners as one quad; nothing when one is behind the camera.
+  void addQuad(const Vector2 (&local)[4], const Vector2 (&uvs)[4], const Color32& color, UiDrawList& out);
   bool toScreen(const Vector2& local, Vector2& screen) const;
   Rect screenBounds(const RectTransform& rt) const;
 

@@ -101,6 +101,11 @@ void DesktopInput::updatePadAxes() {
   padAxesSet_ = true;
 }
 
+void DesktopInput::centrePad() {
+  stickX_ = stickY_ = leftTrigger_ = rightTrigger_ = 0.0f;
+  if (padAxesSet_) updatePadAxes();
+}
+
 void DesktopInput::Handle(const SDL_Event& e, const PointerMapping& m) {
   auto toScreen = [&m](int x, int y) {
     return Vector2{static_cast<float>(x) * m.scaleX, static_cast<float>(m.screenHeight) - static_cast<float>(y) * m.scaleY};
@@ -153,8 +158,7 @@ void DesktopInput::Handle(const SDL_Event& e, const PointerMapping& m) {
         pads_.erase(it);
       }
       // A pad pulled out mid-turn must not keep steering.
-      stickX_ = stickY_ = leftTrigger_ = rightTrigger_ = 0.0f;
-      if (padAxesSet_) updatePadAxes();
+      centrePad();
       break;
     case SDL_CONTROLLERAXISMOTION:
       switch (e.caxis.axis) {
@@ -193,8 +197,7 @@ void DesktopInput::ReleaseAll() {
   }
   InputInjector::MouseUp(1);
   InputInjector::MouseUp(2);
-  stickX_ = stickY_ = leftTrigger_ = rightTrigger_ = 0.0f;
-  if (padAxesSet_) updatePadAxes();
+  centrePad();
 }
 
 }  // namespace engine

@@ -56,6 +56,8 @@ class DesktopInput {
  private:
   void press(KeyCode key, bool down);
   void updatePadAxes();
+  // Sticks and triggers back at rest (only sent once the pad has moved).
+  void centrePad();
 
   std::vector<KeyCode> held_;
   bool fingerDown_ = false;

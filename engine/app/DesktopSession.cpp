@@ -59,25 +59,18 @@ std::unique_ptr<DesktopSession> DesktopSession::Open(const Settings& settings, s
 }
 
 void DesktopSession::updateScreenSize() {
-  int w = 0, h = 0;
-  window_->DrawableSize(w, h);
-  Screen::SetResolution(w, h);
+  int ww = 1, wh = 1, dw = 0, dh = 0;
+  window_->WindowSize(ww, wh);
+  window_->DrawableSize(dw, dh);
+  Screen::SetResolution(dw, dh);
+  // Mouse events come in window coordinates; the screen is in drawable
+  // pixels (they differ on high-density displays).
+  pointer_.scaleX = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+  pointer_.scaleY = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+  pointer_.screenHeight = dh;
 }
 
 void DesktopSession::PumpEvents(World& world) {
-  // Mouse events come in window coordinates; the screen is in drawable
-  // pixels (they differ on high-density displays).
-  DesktopInput::PointerMapping mapping;
-  auto measure = [&] {
-    int ww = 1, wh = 1, dw = 1, dh = 1;
-    window_->WindowSize(ww, wh);
-    window_->DrawableSize(dw, dh);
-    mapping.scaleX = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
-    mapping.scaleY = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
-    mapping.screenHeight = dh;
-  };
-  measure();
-
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) {
@@ -87,14 +80,13 @@ void DesktopSession::PumpEvents(World& world) {
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         updateScreenSize();
-        measure();
       } else if (lifecycle_.Handle(e.window, world) == WindowLifecycle::Change::FocusLost) {
         input_.ReleaseAll();
       }
       continue;
     }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_->ToggleFullscreen();
-    input_.Handle(e, mapping);
+    input_.Handle(e, pointer_);
   }
   input_.EndOfEvents();
 }

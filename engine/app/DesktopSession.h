@@ -56,6 +56,7 @@ class DesktopSession {
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<OpenALDevice> audio_;
   DesktopInput input_;
+  DesktopInput::PointerMapping pointer_;  // measured when the size changes
   CanvasDrawListBuilder ui_;
   WindowLifecycle lifecycle_;
   std::chrono::steady_clock::time_point lastFrame_;

@@ -42,13 +42,17 @@ void AudioSource::releaseVoices() {
   oneShots_.clear();
 }
 
-void AudioSource::dropVoices() {
-  voice_ = 0;
-  oneShots_.clear();
+void AudioSource::resetPlayback() {
   playing_ = false;
   paused_ = false;
   heldByListener_ = false;
   time_ = 0.0f;
+}
+
+void AudioSource::dropVoices() {
+  voice_ = 0;
+  oneShots_.clear();
+  resetPlayback();
 }
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
@@ -92,10 +96,7 @@ void AudioSource::Stop() {
   if (b)
     for (const OneShot& s : oneShots_) b->destroyVoice(s.voice);
   oneShots_.clear();
-  playing_ = false;
-  paused_ = false;
-  heldByListener_ = false;
-  time_ = 0.0f;
+  resetPlayback();
 }
 
 void AudioSource::Pause() {

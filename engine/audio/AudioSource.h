@@ -83,6 +83,8 @@ class AudioSource : public Component {
   AudioBackend* backend() const;
   void syncVoice(VoiceId voice, float volumeScale, bool loop);
   void releaseVoices();
+  // Back to stopped at the start; voices are left to the caller.
+  void resetPlayback();
 
   std::shared_ptr<AudioClip> clip_;
   float volume_ = 1.0f;

@@ -5,21 +5,13 @@
 namespace engine {
 
 std::string UrlEscape(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0F];
-    }
-  }
+  // curl keeps exactly the unreserved characters and writes upper-case hex.
+  // A length of 0 would make it read up to a NUL, so empty input stops here.
+  if (text.empty()) return {};
+  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+  if (!escaped) return {};
+  std::string out(escaped);
+  curl_free(escaped);
   return out;
 }
 

@@ -2,15 +2,9 @@
 
 namespace engine {
 
-void BoxCollider::setCenter(const Vector3& center) {
-  center_ = center;
-  shapeChanged();
-}
+void BoxCollider::setCenter(const Vector3& center) { setShapeField(center_, center); }
 
-void BoxCollider::setSize(const Vector3& size) {
-  size_ = size;
-  shapeChanged();
-}
+void BoxCollider::setSize(const Vector3& size) { setShapeField(size_, size); }
 
 ColliderGeometry BoxCollider::geometry() const {
   ColliderGeometry g;

@@ -6,28 +6,18 @@
 
 namespace engine {
 
-void CapsuleCollider::setCenter(const Vector3& center) {
-  center_ = center;
-  shapeChanged();
-}
+void CapsuleCollider::setCenter(const Vector3& center) { setShapeField(center_, center); }
 
-void CapsuleCollider::setRadius(float radius) {
-  radius_ = radius;
-  shapeChanged();
-}
+void CapsuleCollider::setRadius(float radius) { setShapeField(radius_, radius); }
 
-void CapsuleCollider::setHeight(float height) {
-  height_ = height;
-  shapeChanged();
-}
+void CapsuleCollider::setHeight(float height) { setShapeField(height_, height); }
 
 void CapsuleCollider::setDirection(int axis) {
   if (axis < 0 || axis > 2) {
     Debug::LogError("CapsuleCollider: direction must be 0, 1 or 2, got " + std::to_string(axis));
     return;
   }
-  direction_ = axis;
-  shapeChanged();
+  setShapeField(direction_, axis);
 }
 
 ColliderGeometry CapsuleCollider::geometry() const {

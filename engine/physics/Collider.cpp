@@ -82,12 +82,9 @@ Bounds Collider::bounds() const {
       break;
     }
     case ColliderGeometry::Kind::Capsule: {
-      const int axis = (g.direction >= 0 && g.direction <= 2) ? g.direction : 1;
+      const int axis = detail::CapsuleAxis(g);
       const Vector3 s = t->lossyScale();
-      const float across = axis == 0   ? std::max(std::fabs(s.y), std::fabs(s.z))
-                           : axis == 1 ? std::max(std::fabs(s.x), std::fabs(s.z))
-                                       : std::max(std::fabs(s.x), std::fabs(s.y));
-      const float r = std::fabs(g.radius) * across;
+      const float r = std::fabs(g.radius) * detail::CapsuleRadiusScale(s, axis);
       const float halfLine = std::max(0.0f, std::fabs(g.height) * std::fabs(s[axis]) * 0.5f - r);
       Vector3 dir;
       dir[axis] = 1.0f;

@@ -72,6 +72,12 @@ class Collider : public Component {
   virtual ColliderGeometry geometry() const = 0;
   // Subclasses call this after a change of their shape.
   void shapeChanged();
+  // Sets one field of the shape and rebuilds it.
+  template <class T>
+  void setShapeField(T& field, const T& value) {
+    field = value;
+    shapeChanged();
+  }
 
  private:
   friend class detail::PhysicsScene;

@@ -10,10 +10,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indic
   shapeChanged();
 }
 
-void MeshCollider::setConvex(bool convex) {
-  convex_ = convex;
-  shapeChanged();
-}
+void MeshCollider::setConvex(bool convex) { setShapeField(convex_, convex); }
 
 ColliderGeometry MeshCollider::geometry() const {
   ColliderGeometry g;

@@ -2,15 +2,9 @@
 
 namespace engine {
 
-void SphereCollider::setCenter(const Vector3& center) {
-  center_ = center;
-  shapeChanged();
-}
+void SphereCollider::setCenter(const Vector3& center) { setShapeField(center_, center); }
 
-void SphereCollider::setRadius(float radius) {
-  radius_ = radius;
-  shapeChanged();
-}
+void SphereCollider::setRadius(float radius) { setShapeField(radius_, radius); }
 
 ColliderGeometry SphereCollider::geometry() const {
   ColliderGeometry g;

@@ -212,29 +212,21 @@ void AdsPluginStandIn::Present(AdCard card, const std::string& message, const st
 }
 
 void AdsPluginStandIn::Interstitial(const std::string& call, const std::string& closeMessage) {
-  bool shown = false;
+  Script s;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    shown = script_.interstitialFill;
+    s = script_;
   }
-  shown = shown && AdsEnabled();
-  float seconds = static_cast<float>(Settings::Instance().GetDouble(kCardSecondsKey, kDefaultCardSeconds));
+  const bool shown = s.interstitialFill && AdsEnabled();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     lastInterstitialShown_ = shown;
     if (shown) ++interstitialsShown_;
   }
-  if (shown) {
-    Present(AdCard{"interstitial", call, seconds}, closeMessage, "");
-  } else {
-    // No ad to show: the plugin still reports the close, at once.
-    Script s;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      s = script_;
-    }
-    if (s.answers) PlatformMessages::SendAfter(s.closeDelaySeconds, kReceiver, closeMessage, "");
-  }
+  if (shown)
+    Present(AdCard{"interstitial", call, CardSeconds()}, closeMessage, "");
+  else if (s.answers)  // no ad to show: the plugin still reports the close
+    PlatformMessages::SendAfter(s.closeDelaySeconds, kReceiver, closeMessage, "");
 }
 
 void AdsPluginStandIn::Video(const std::string& placement, const std::string& closeMessage) {
@@ -248,8 +240,11 @@ void AdsPluginStandIn::Video(const std::string& placement, const std::string& cl
     if (s.answers) PlatformMessages::SendAfter(s.closeDelaySeconds, kReceiver, closeMessage, "false");
     return;
   }
-  float seconds = static_cast<float>(Settings::Instance().GetDouble(kCardSecondsKey, kDefaultCardSeconds));
-  Present(AdCard{"rewarded", placement, seconds}, closeMessage, s.rewarded ? "true" : "false");
+  Present(AdCard{"rewarded", placement, CardSeconds()}, closeMessage, s.rewarded ? "true" : "false");
+}
+
+float AdsPluginStandIn::CardSeconds() {
+  return static_cast<float>(Settings::Instance().GetDouble(kCardSecondsKey, kDefaultCardSeconds));
 }
 
 void AdsPluginStandIn::Register(JavaBridge& bridge, std::shared_ptr<AdsPluginStandIn> self) {

@@ -98,6 +98,7 @@ class AdsPluginStandIn {
   std::string StringProperty(const std::string& name, const std::string& fallback);
   std::string Country(const std::string& fallback) const;
   bool AdsEnabled() const;
+  static float CardSeconds();
   void Interstitial(const std::string& call, const std::string& closeMessage);
   void Video(const std::string& placement, const std::string& closeMessage);
   // Shows the card (or not) and sends `message` with `text` when it closes.

@@ -7,6 +7,7 @@
 #include "engine/config/Clock.h"
 #include "engine/config/DataDir.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformFiles.h"
 
 namespace engine {
 
@@ -26,9 +27,7 @@ void AnalyticsLog::Append(std::string_view source, std::string_view event, const
   record["event"] = std::string(event);
   if (fields.is_object())
     for (auto it = fields.begin(); it != fields.end(); ++it) record[it.key()] = it.value();
-  // Event names and values come from game text; bad UTF-8 is replaced rather
-  // than thrown.
-  std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string line = platform_files::JsonText(record);
 
   std::lock_guard lock(LogMutex());
   std::ofstream out(Path(), std::ios::app | std::ios::binary);

@@ -69,8 +69,6 @@ std::string Expected(const Signature& sig) {
   return s + ")";
 }
 
-const JavaStandInRegistrar g_registrar([](JavaBridge& bridge) { AnalyticsPluginStandIn::Install(bridge); });
-
 }  // namespace
 
 void AnalyticsPluginStandIn::Install(JavaBridge& bridge) {

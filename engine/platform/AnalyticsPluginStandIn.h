@@ -14,8 +14,8 @@ class AnalyticsPluginStandIn {
  public:
   static constexpr const char* kClassName = "com.kyrel.analytics.WyqQZOAnalytics";
 
-  // Registers the class with the bridge. Also done at static-init time
-  // whenever this file is linked in, and again on JavaBridge::Reset().
+  // Registers the class with the bridge. The bridge does so itself when it
+  // is made and on every Reset() (PlatformStandIns.h).
   static void Install(JavaBridge& bridge);
 };
 

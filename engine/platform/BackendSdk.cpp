@@ -31,10 +31,7 @@ BackendSdk& BackendSdk::Instance() {
 }
 
 void BackendSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-  DependencyStatus status = dependencyStatus_;
-  WorkerPool::Shared().Submit([status, done = std::move(done)] {
-    if (done) done(status);
-  });
+  backend_detail::AnswerOnPool(std::move(done), dependencyStatus_.load());
 }
 
 void BackendSdk::ResetForTests() {

@@ -35,6 +35,17 @@ class BackendSdkEventQueue {
 
 namespace backend_detail {
 
+// Calls the handler subscribed under `id`, if it still is.
+template <class H, class... A>
+void CallOne(const std::vector<std::pair<int, H>>& list, int id, const A&... args) {
+  for (const auto& [hid, handler] : list) {
+    if (hid != id) continue;
+    H copy = handler;  // outlives its own removal
+    if (copy) copy(args...);
+    return;
+  }
+}
+
 // Calls every handler of an (id, handler) list that is still subscribed when
 // its turn comes, so a handler may remove itself or another one.
 template <class H, class... A>
@@ -42,14 +53,7 @@ void CallEach(const std::vector<std::pair<int, H>>& list, const A&... args) {
   std::vector<int> ids;
   ids.reserve(list.size());
   for (const auto& entry : list) ids.push_back(entry.first);
-  for (int id : ids) {
-    for (const auto& [hid, handler] : list) {
-      if (hid != id) continue;
-      H copy = handler;  // outlives its own removal
-      if (copy) copy(args...);
-      break;
-    }
-  }
+  for (int id : ids) CallOne(list, id, args...);
 }
 
 template <class H>

@@ -1,11 +1,11 @@
 #include "engine/platform/BackendSdkLinks.h"
 
-#include "engine/core/WorkerPool.h"
 #include "engine/platform/BackendSdkEventQueue.h"
 
 namespace engine {
 
 using backend_detail::CallEach;
+using backend_detail::CallOne;
 using backend_detail::RemoveById;
 
 namespace {
@@ -39,9 +39,7 @@ void BackendSdkLinks::GetShortLinkAsync(DynamicLinkComponents components, Dynami
       answer.path = PathOf(components.link);
     }
   }
-  WorkerPool::Shared().Submit([answer = std::move(answer), done = std::move(done)] {
-    if (done) done(answer);
-  });
+  backend_detail::AnswerOnPool(std::move(done), std::move(answer));
 }
 
 int BackendSdkLinks::AddLinkReceived(LinkHandler handler) {
@@ -51,14 +49,7 @@ int BackendSdkLinks::AddLinkReceived(LinkHandler handler) {
   if (startupLink_) {
     std::string url = std::move(*startupLink_);
     startupLink_.reset();
-    events_.Post([this, id, url] {
-      for (auto& [hid, h] : handlers_)
-        if (hid == id) {
-          LinkHandler copy = h;
-          if (copy) copy(url);
-          break;
-        }
-    });
+    events_.Post([this, id, url] { CallOne(handlers_, id, url); });
   }
   return id;
 }

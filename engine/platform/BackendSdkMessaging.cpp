@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "engine/config/DataDir.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 namespace engine {
 
 using backend_detail::CallEach;
+using backend_detail::CallOne;
 using backend_detail::RemoveById;
 
 namespace {
@@ -22,6 +22,12 @@ std::string MakeToken() {
   std::string token;
   for (int i = 0; i < 64; ++i) token += kHex[device() % 16];
   return token;
+}
+
+void StoreToken(const std::filesystem::path& path, const std::string& token) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << token << '\n';
+  if (!out) Debug::LogError("BackendSdk: cannot store the messaging token in " + path.string());
 }
 
 bool PlainToken(const std::string& s) {
@@ -41,9 +47,7 @@ std::string BackendSdkMessaging::Token() {
   if (std::ifstream in(path, std::ios::binary); in) std::getline(in, stored);
   if (!PlainToken(stored)) {
     stored = MakeToken();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << stored << '\n';
-    if (!out) Debug::LogError("BackendSdk: cannot store the messaging token in " + path.string());
+    StoreToken(path, stored);
     Debug::Log("BackendSdk: new messaging token " + TokenTail(stored));
   }
   token_ = stored;
@@ -56,15 +60,7 @@ int BackendSdkMessaging::AddTokenReceived(TokenHandler handler) {
   tokenHandlers_.emplace_back(id, std::move(handler));
   // The phone's SDK reports the token once registration is done; here the
   // new subscriber hears it on the event thread.
-  events_.Post([this, id] {
-    std::string token = Token();
-    for (auto& [hid, h] : tokenHandlers_)
-      if (hid == id) {
-        TokenHandler copy = h;
-        if (copy) copy(token);
-        break;
-      }
-  });
+  events_.Post([this, id] { CallOne(tokenHandlers_, id, Token()); });
   return id;
 }
 
@@ -89,8 +85,7 @@ void BackendSdkMessaging::InjectToken(std::string token) {
   {
     std::lock_guard lock(tokenMutex_);
     token_ = token;
-    std::ofstream out(DataDir::PathFor(kTokenFile), std::ios::binary | std::ios::trunc);
-    out << token << '\n';
+    StoreToken(DataDir::PathFor(kTokenFile), token);
   }
   events_.Post([this, token] { CallEach(tokenHandlers_, token); });
 }

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +15,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/net/WebRequest.h"
+#include "engine/platform/PlatformFiles.h"
 
 namespace engine {
 
@@ -81,11 +79,9 @@ double RemoteConfigValue::DoubleValue() const {
 void BackendSdkRemoteConfig::LoadStateLocked() const {
   if (loaded_) return;
   loaded_ = true;
-  std::ifstream in(DataDir::PathFor(kStateFile), std::ios::binary);
-  if (!in) return;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  auto state = nlohmann::json::parse(buffer.str(), nullptr, false);
+  auto text = platform_files::ReadAll(DataDir::PathFor(kStateFile));
+  if (!text) return;
+  auto state = nlohmann::json::parse(*text, nullptr, false);
   if (state.is_discarded() || !state.is_object()) {
     Debug::LogError("BackendSdk: remote configuration state is damaged; starting from the defaults");
     return;
@@ -108,19 +104,8 @@ void BackendSdkRemoteConfig::SaveStateLocked() const {
   state["fetchedPending"] = fetchedPending_;
   state["fetchTimeMs"] = info_.fetchTimeMs;
   auto path = DataDir::PathFor(kStateFile);
-  auto temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << state.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    if (!out) {
-      Debug::LogError("BackendSdk: cannot write " + temp.string());
-      return;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) Debug::LogError("BackendSdk: cannot replace " + path.string() + ": " + ec.message());
+  if (!platform_files::WriteAtomically(path, platform_files::JsonText(state)))
+    Debug::LogError("BackendSdk: cannot write " + path.string());
 }
 
 void BackendSdkRemoteConfig::SetDefaultsAsync(RemoteConfigDefaults defaults, std::function<void()> done) {
@@ -166,9 +151,7 @@ void BackendSdkRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::func
   if (info_.lastFetchStatus == LastFetchStatus::Success && info_.fetchTimeMs > 0 && ageMs >= 0.0 &&
       ageMs < cacheExpirationSeconds * 1000.0) {
     lock.unlock();
-    WorkerPool::Shared().Submit([done = std::move(done)] {
-      if (done) done(BackendTaskOutcome::Completed);
-    });
+    backend_detail::AnswerOnPool(std::move(done), BackendTaskOutcome::Completed);
     return;
   }
   lock.unlock();
@@ -200,16 +183,12 @@ void BackendSdkRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::func
     return;
   }
   WorkerPool::Shared().Submit([this, source, done = std::move(done)] {
-    std::ifstream in(source, std::ios::binary);
     std::string problem;
     std::optional<Values> values;
-    if (!in) {
+    if (auto text = platform_files::ReadAll(source))
+      values = ParseValues(*text, problem);
+    else
       problem = "cannot read " + source;
-    } else {
-      std::stringstream buffer;
-      buffer << in.rdbuf();
-      values = ParseValues(buffer.str(), problem);
-    }
     FinishFetch(std::move(values), problem, done);
   });
 }
@@ -244,9 +223,7 @@ void BackendSdkRemoteConfig::ActivateAsync(std::function<void(bool activated)> d
       SaveStateLocked();
     }
   }
-  WorkerPool::Shared().Submit([activated, done = std::move(done)] {
-    if (done) done(activated);
-  });
+  backend_detail::AnswerOnPool(std::move(done), activated);
 }
 
 RemoteConfigInfo BackendSdkRemoteConfig::info() const {

@@ -1,39 +1,18 @@
 #include "engine/platform/DesktopShare.h"
 
-#include <cstdio>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/net/UrlEncoding.h"
 #include "engine/platform/DesktopLauncher.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
-namespace {
-
-// Everything but the unreserved characters of an address is escaped, so
-// the text cannot add fields or break the address.
-std::string PercentEncode(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    auto u = static_cast<unsigned char>(c);
-    bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
-                      u == '_' || u == '.' || u == '~';
-    if (unreserved) {
-      out += c;
-    } else {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", u);
-      out += buf;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
+// Only the unreserved characters stay as they are, so the text cannot add
+// fields or break the address.
 std::string DesktopShare::MailtoFor(std::string_view subject, std::string_view text) {
-  return "mailto:?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(text);
+  return "mailto:?subject=" + UrlEscape(subject) + "&body=" + UrlEscape(text);
 }
 
 void DesktopShare::ShareText(std::string_view subject, std::string_view text) {

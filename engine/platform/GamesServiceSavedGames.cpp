@@ -1,9 +1,6 @@
 #include "engine/platform/GamesServiceSavedGames.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +9,7 @@
 #include "engine/config/DataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/PlatformFiles.h"
 
 namespace engine {
 
@@ -52,11 +50,9 @@ struct Version {
 };
 
 std::optional<SavedGameMetadata> ReadMeta(const fs::path& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  auto json = nlohmann::json::parse(buffer.str(), nullptr, false);
+  auto text = platform_files::ReadAll(path);
+  if (!text) return std::nullopt;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     Debug::LogError("GamesService: damaged saved-game metadata " + path.filename().string());
     return std::nullopt;
@@ -69,32 +65,22 @@ std::optional<SavedGameMetadata> ReadMeta(const fs::path& path, const std::strin
   return md;
 }
 
-// Writes through a temporary file, so a crash leaves the old or the new file.
-bool WriteFileAtomically(const fs::path& path, const std::string& bytes) {
-  fs::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  return !ec;
-}
-
 bool WriteMeta(const fs::path& path, const SavedGameMetadata& md) {
   nlohmann::ordered_json json;
   json["description"] = md.description;
   json["playedTicks"] = md.totalTimePlayed.Ticks();
   json["modifiedMs"] = md.lastModifiedMs;
-  return WriteFileAtomically(path, json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  return platform_files::WriteAtomically(path, platform_files::JsonText(json));
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto text = platform_files::ReadAll(path);
+  if (!text) return std::nullopt;
+  return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+std::string_view AsText(const std::vector<std::uint8_t>& data) {
+  return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
 
 fs::path DataPath(const fs::path& folder, const std::string& stem) { return folder / (stem + ".sav"); }
@@ -155,7 +141,7 @@ void GamesServiceSavedGames::OpenWithAutomaticConflictResolution(std::string_vie
   bool ok = true;
   if (versions.empty()) {
     opened.lastModifiedMs = Clock::NowUtcMs();
-    ok = WriteFileAtomically(DataPath(folder, name), "") && WriteMeta(MetaPath(folder, name), opened);
+    ok = platform_files::WriteAtomically(DataPath(folder, name), "") && WriteMeta(MetaPath(folder, name), opened);
   } else {
     // The longest played time wins; on a tie the slot's own version stays.
     auto best = versions.begin();
@@ -165,8 +151,8 @@ void GamesServiceSavedGames::OpenWithAutomaticConflictResolution(std::string_vie
     // A winner that is not the slot's own version is copied into the slot
     // before the other versions go (also when the slot had none of its own).
     if (!slotHasOwnVersion || best != versions.begin()) {
-      auto bytes = ReadBytes(best->data);
-      ok = bytes && WriteFileAtomically(DataPath(folder, name), std::string(bytes->begin(), bytes->end())) &&
+      auto bytes = platform_files::ReadAll(best->data);
+      ok = bytes && platform_files::WriteAtomically(DataPath(folder, name), *bytes) &&
            WriteMeta(MetaPath(folder, name), opened);
     }
     if (ok)
@@ -211,7 +197,7 @@ void GamesServiceSavedGames::CommitUpdate(const SavedGameMetadata& game, const S
   if (update.playedTime) md.totalTimePlayed = *update.playedTime;
   md.lastModifiedMs = Clock::NowUtcMs();
   md.isOpen = false;
-  bool ok = WriteFileAtomically(DataPath(folder, md.filename), std::string(data.begin(), data.end())) &&
+  bool ok = platform_files::WriteAtomically(DataPath(folder, md.filename), AsText(data)) &&
             WriteMeta(MetaPath(folder, md.filename), md);
   if (!ok) {
     Debug::LogError("GamesService: cannot write saved game \"" + md.filename + "\" in " + folder.string());
@@ -262,7 +248,7 @@ void GamesServiceSavedGames::AddConflictingVersionForTests(std::string_view name
   md.description = std::move(description);
   md.totalTimePlayed = playedTime;
   md.lastModifiedMs = Clock::NowUtcMs();
-  WriteFileAtomically(DataPath(folder, stem), std::string(data.begin(), data.end()));
+  platform_files::WriteAtomically(DataPath(folder, stem), AsText(data));
   WriteMeta(MetaPath(folder, stem), md);
 }
 

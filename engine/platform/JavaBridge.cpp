@@ -143,10 +143,14 @@ JavaBridge& JavaBridge::Instance() {
   return bridge;
 }
 
-JavaBridge::JavaBridge() {
+JavaBridge::JavaBridge() { InstallStandIns(); }
+
+void JavaBridge::InstallStandIns() {
   InstallPlatformStandIns(*this);
   std::vector<Installer> installers;
   {
+    // Published under the installers' lock: a registrar added from here on
+    // installs itself, one added before is in the copy; none is missed.
     std::lock_guard<std::mutex> lock(InstallersMutex());
     installers = Installers();
     g_bridge.store(this);
@@ -172,13 +176,7 @@ void JavaBridge::Reset() {
     recording_ = false;
     calls_.clear();
   }
-  InstallPlatformStandIns(*this);
-  std::vector<Installer> installers;
-  {
-    std::lock_guard<std::mutex> lock(InstallersMutex());
-    installers = Installers();
-  }
-  for (auto& install : installers) install(*this);
+  InstallStandIns();
 }
 
 void JavaBridge::RegisterClass(JavaStandInClass cls) {

@@ -188,6 +188,8 @@ class JavaBridge {
   JavaBridge(const JavaBridge&) = delete;
   JavaBridge& operator=(const JavaBridge&) = delete;
 
+  // The engine's own stand-ins, then every registrar's.
+  void InstallStandIns();
   std::shared_ptr<const JavaStandInClass> Find(std::string_view className) const;
   void Record(JavaCall call);
 

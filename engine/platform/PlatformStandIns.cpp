@@ -12,8 +12,6 @@ namespace engine {
 void InstallPlatformStandIns(JavaBridge& bridge) {
   PlayerStandIn::Install(bridge);
   AdsPluginStandIn::Install(bridge);
-  // Called here rather than left to its static registrar, which the linker
-  // drops from a static library when nothing else refers to its file.
   AnalyticsPluginStandIn::Install(bridge);
   SharePluginStandIn::Install(bridge);
   QuitPluginStandIn::Install(bridge);

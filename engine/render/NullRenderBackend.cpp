@@ -39,23 +39,17 @@ void NullRenderBackend::endFrame() {
 
 std::vector<Color32> NullRenderBackend::readPixels(const RenderTexture* target, int x, int y, int width,
                                                    int height) {
+  if (target) return CopyTexturePixels(*target, x, y, width, height);
   if (width <= 0 || height <= 0) return {};
   std::vector<Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
-  const int tw = target ? target->width() : screenWidth_;
-  const int th = target ? target->height() : screenHeight_;
   const Color32 screen = ToColor32(screenColor_);
   for (int row = 0; row < height; ++row) {
     const int sy = y + row;
-    if (sy < 0 || sy >= th) continue;
+    if (sy < 0 || sy >= screenHeight_) continue;
     for (int col = 0; col < width; ++col) {
       const int sx = x + col;
-      if (sx < 0 || sx >= tw) continue;
-      Color32& dst = out[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
-      if (!target) {
-        dst = screen;
-      } else if (!target->pixels().empty()) {
-        dst = target->pixels()[static_cast<size_t>(sy) * static_cast<size_t>(tw) + static_cast<size_t>(sx)];
-      }
+      if (sx >= 0 && sx < screenWidth_)
+        out[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = screen;
     }
   }
   return out;

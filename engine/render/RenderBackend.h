@@ -59,6 +59,11 @@ class RenderBackend {
   using Factory = std::function<std::unique_ptr<RenderBackend>()>;
   static void SetFactory(Factory factory);
   static std::unique_ptr<RenderBackend> Make();
+
+ protected:
+  // readPixels over the CPU copy of `target` (transparent black where it
+  // has none).
+  static std::vector<Color32> CopyTexturePixels(const RenderTexture& target, int x, int y, int width, int height);
 };
 
 }  // namespace engine

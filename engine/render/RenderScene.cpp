@@ -24,6 +24,13 @@ namespace engine {
 
 namespace {
 
+// Cameras, lights and particle systems are few; their lists keep the order
+// they were added in.
+template <class T> void addOrdered(std::vector<T*>& list, T* item, RenderSlot& slot) {
+  if (slot.registered()) return;
+  slot.index = 0;
+  list.push_back(item);
+}
 template <class T> void removeOrdered(std::vector<T*>& list, T* item, RenderSlot& slot) {
   if (!slot.registered()) return;
   std::erase(list, item);
@@ -33,19 +40,6 @@ template <class T> void removeOrdered(std::vector<T*>& list, T* item, RenderSlot
 bool onLayer(uint32_t mask, const Component* c) {
   const int layer = c->gameObject()->layer();
   return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
-}
-
-// Box around `local` after the affine matrix m.
-Bounds transformBounds(const Matrix4x4& m, const Bounds& local) {
-  const Vector3 c = m.MultiplyPoint3x4(local.center);
-  const Vector3 e = local.extents;
-  Vector3 ext;
-  for (int r = 0; r < 3; ++r)
-    ext[r] = std::fabs(m.m(r, 0)) * e.x + std::fabs(m.m(r, 1)) * e.y + std::fabs(m.m(r, 2)) * e.z;
-  Bounds b;
-  b.center = c;
-  b.extents = ext;
-  return b;
 }
 
 // The six planes of a view-projection matrix, each (a, b, c, d) with
@@ -93,6 +87,17 @@ std::vector<Camera*> camerasInDrawingOrder(const std::vector<Camera*>& cameras) 
   return order;
 }
 
+// The frame-wide part of the lists, with room for `cameras` camera lists
+// (kept from frame to frame, so their item vectors keep their capacity).
+void startLists(FrameDrawLists& out, const std::vector<Light*>& lights, size_t cameras) {
+  out.screenWidth = Screen::width();
+  out.screenHeight = Screen::height();
+  out.frame = Time::frameCount();
+  out.lights.assign(lights.begin(), lights.end());
+  if (out.cameras.size() < cameras) out.cameras.resize(cameras);
+  out.cameraCount = 0;
+}
+
 }  // namespace
 
 RenderScene::RenderScene() : backend_(RenderBackend::Make()) {
@@ -109,25 +114,13 @@ RenderScene* RenderScene::Find() {
   return w ? w->FindService<RenderScene>() : nullptr;
 }
 
-void RenderScene::add(Camera* camera) {
-  if (camera->slot_.registered()) return;
-  camera->slot_.index = 0;
-  cameras_.push_back(camera);
-}
+void RenderScene::add(Camera* camera) { addOrdered(cameras_, camera, camera->slot_); }
 void RenderScene::remove(Camera* camera) { removeOrdered(cameras_, camera, camera->slot_); }
 
-void RenderScene::add(Light* light) {
-  if (light->slot_.registered()) return;
-  light->slot_.index = 0;
-  lights_.push_back(light);
-}
+void RenderScene::add(Light* light) { addOrdered(lights_, light, light->slot_); }
 void RenderScene::remove(Light* light) { removeOrdered(lights_, light, light->slot_); }
 
-void RenderScene::add(ParticleSystem* system) {
-  if (system->slot_.registered()) return;
-  system->slot_.index = 0;
-  particles_.push_back(system);
-}
+void RenderScene::add(ParticleSystem* system) { addOrdered(particles_, system, system->slot_); }
 void RenderScene::remove(ParticleSystem* system) { removeOrdered(particles_, system, system->slot_); }
 
 // Renderers can number in thousands and road pieces come and go all the
@@ -184,7 +177,7 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
       continue;
     }
     const Matrix4x4 objectToWorld = r->transform()->localToWorldMatrix();
-    const Bounds world = transformBounds(objectToWorld, r->localBounds());
+    const Bounds world = Renderer::toWorld(objectToWorld, r->localBounds());
     if (!frustum.overlaps(world)) continue;
 
     DrawItem item;
@@ -221,24 +214,14 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
 }
 
 void RenderScene::BuildDrawLists(FrameDrawLists& out) const {
-  out.screenWidth = Screen::width();
-  out.screenHeight = Screen::height();
-  out.frame = Time::frameCount();
   const std::vector<Camera*> order = camerasInDrawingOrder(cameras_);
-  if (out.cameras.size() < order.size()) out.cameras.resize(order.size());
-  out.cameraCount = order.size();
-  for (size_t i = 0; i < order.size(); ++i) buildCameraList(*order[i], out.cameras[i]);
-  out.lights.assign(lights_.begin(), lights_.end());
+  startLists(out, lights_, order.size());
+  for (Camera* camera : order) buildCameraList(*camera, out.cameras[out.cameraCount++]);
 }
 
 void RenderScene::RenderFrame() {
-  frame_.screenWidth = Screen::width();
-  frame_.screenHeight = Screen::height();
-  frame_.frame = Time::frameCount();
-  frame_.lights.assign(lights_.begin(), lights_.end());
   const std::vector<Camera*> order = camerasInDrawingOrder(cameras_);
-  if (frame_.cameras.size() < order.size()) frame_.cameras.resize(order.size());
-  frame_.cameraCount = 0;
+  startLists(frame_, lights_, order.size());
 
   FrameContext ctx;
   ctx.screenWidth = frame_.screenWidth;

@@ -49,14 +49,17 @@ void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> materia
   owned_.assign(materials_.size(), false);
 }
 
+void Renderer::ownMaterial(size_t i) {
+  if (!materials_[i] || owned_[i]) return;
+  auto copy = std::make_shared<Material>(*materials_[i]);
+  copy->setName(materials_[i]->name() + " (Instance)");
+  materials_[i] = std::move(copy);
+  owned_[i] = true;
+}
+
 Material* Renderer::material() {
   if (materials_.empty() || !materials_[0]) return nullptr;
-  if (!owned_[0]) {
-    auto copy = std::make_shared<Material>(*materials_[0]);
-    copy->setName(materials_[0]->name() + " (Instance)");
-    materials_[0] = std::move(copy);
-    owned_[0] = true;
-  }
+  ownMaterial(0);
   return materials_[0].get();
 }
 
@@ -69,20 +72,13 @@ std::vector<Material*> Renderer::materials() {
   std::vector<Material*> out;
   out.reserve(materials_.size());
   for (size_t i = 0; i < materials_.size(); ++i) {
-    if (materials_[i] && !owned_[i]) {
-      auto copy = std::make_shared<Material>(*materials_[i]);
-      copy->setName(materials_[i]->name() + " (Instance)");
-      materials_[i] = std::move(copy);
-      owned_[i] = true;
-    }
+    ownMaterial(i);
     out.push_back(materials_[i].get());
   }
   return out;
 }
 
-Bounds Renderer::bounds() const {
-  const Bounds local = localBounds();
-  const Matrix4x4 m = transform()->localToWorldMatrix();
+Bounds Renderer::toWorld(const Matrix4x4& m, const Bounds& local) {
   Bounds b;
   b.center = m.MultiplyPoint3x4(local.center);
   for (int r = 0; r < 3; ++r)
@@ -90,5 +86,7 @@ Bounds Renderer::bounds() const {
                    std::fabs(m.m(r, 2)) * local.extents.z;
   return b;
 }
+
+Bounds Renderer::bounds() const { return toWorld(transform()->localToWorldMatrix(), localBounds()); }
 
 }  // namespace engine

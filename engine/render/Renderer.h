@@ -81,6 +81,11 @@ class Renderer : public Component {
 
  private:
   friend class RenderScene;
+  // The world box around `local` placed by the affine matrix `m`.
+  static Bounds toWorld(const Matrix4x4& m, const Bounds& local);
+  // Swaps materials_[i] for this renderer's own copy unless it already is one.
+  void ownMaterial(size_t i);
+
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;  // materials_[i] is this renderer's own copy
   int lightmapIndex_ = -1;

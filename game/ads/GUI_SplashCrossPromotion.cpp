@@ -6,19 +6,8 @@
 
 using namespace engine;
 
-namespace {
-
-// The backend's analytics; dropped (as every early event is) when the
-// backend holder is missing.
-FirebaseAnalyticsManager* Analytics() {
-  FirebaseManager* holder = FirebaseManager::Instance();
-  return holder ? holder->Analytics.get() : nullptr;
-}
-
-}  // namespace
-
 void GUI_SplashCrossPromotion::Initialize(std::function<void()> callback) {
-  if (FirebaseAnalyticsManager* analytics = Analytics()) analytics->SendEvent("qzo_splash_shown");
+  if (FirebaseAnalyticsManager* analytics = FirebaseManager::AnalyticsOrNull()) analytics->SendEvent("qzo_splash_shown");
   _callback = std::move(callback);
   _initialized = true;
 }
@@ -35,7 +24,7 @@ void GUI_SplashCrossPromotion::GoToUrl(int Index) {
   if (Index < 0 || Index >= static_cast<int>(_adsButton.size())) return;
   const SpriteObjects& slot = _adsButton[static_cast<size_t>(Index)];
   UrlOpener::OpenURL(slot._urlString);
-  if (FirebaseAnalyticsManager* analytics = Analytics())
+  if (FirebaseAnalyticsManager* analytics = FirebaseManager::AnalyticsOrNull())
     analytics->SendEvent("qzo_splash_clicked", "game_clicked", slot._name);
   // Kept: the player may come back and open the other app as well.
   if (_callback) _callback();

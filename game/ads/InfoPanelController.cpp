@@ -5,19 +5,13 @@
 using namespace engine;
 
 void InfoPanelController::Start() {
-  const SystemLanguage device = DeviceLanguage();
-  const TextLanguage* chosen = nullptr;
-  for (const auto& entry : m_TextLanguages)
-    if (entry.systemLanguage == device) {
-      chosen = &entry;
-      break;
-    }
-  if (!chosen)
+  auto find = [this](SystemLanguage language) -> const TextLanguage* {
     for (const auto& entry : m_TextLanguages)
-      if (entry.systemLanguage == SystemLanguage::English) {
-        chosen = &entry;
-        break;
-      }
+      if (entry.systemLanguage == language) return &entry;
+    return nullptr;
+  };
+  const TextLanguage* chosen = find(DeviceLanguage());
+  if (!chosen) chosen = find(SystemLanguage::English);
   if (chosen)
     if (Text* text = m_KyrelText.get()) text->setText(chosen->text);
 }

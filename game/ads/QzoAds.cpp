@@ -91,8 +91,6 @@ void QzoAds::Awake() {
   // Answers are addressed to this object in every scene.
   DontDestroyOnLoad(gameObject());
   _qzoListeners.clear();
-  _xmlFolder.clear();
-  _data.clear();
   qzoAds = AndroidJavaClass(kJavaClass);
 
   auto accept = [this](const char* name, void (QzoAds::*handler)(const std::string&)) {
@@ -125,6 +123,14 @@ bool QzoAds::ShouldAdBeShownByFrecuency() {
   return r <= m_adFrecuency;
 }
 
+bool QzoAds::InterstitialPasses(const char* key, const char* skippedLine) {
+  bool on = Gate(key);
+  bool passed = ShouldAdBeShownByFrecuency();  // rolled even when the switch is off
+  if (on && passed) return true;
+  if (m_debug) Debug::Log(skippedLine);
+  return false;
+}
+
 void QzoAds::FanOut(const char* notice, const std::function<void(IQZOListener&)>& call) {
   // Walk a copy: the list stays as it was when the notice came.
   std::vector<IQZOListener*> listeners = _qzoListeners;
@@ -151,37 +157,22 @@ void QzoAds::SetAdFrecuency(float frequency) {
 // ---- interstitials and videos ---------------------------------------------------
 
 void QzoAds::OnLoaded() {
-  bool on = Gate("show_onloaded_ad");
-  bool passed = ShouldAdBeShownByFrecuency();
-  if (on && passed) {
-    qzoAds.CallStatic("OnLoaded");
-    return;
-  }
-  if (m_debug) Debug::Log("QzoAds.OnLoaded().AdSkipped");
-  onAdLoadClosedResult("");
+  if (InterstitialPasses("show_onloaded_ad", "QzoAds.OnLoaded().AdSkipped")) qzoAds.CallStatic("OnLoaded");
+  else onAdLoadClosedResult("");
 }
 
 void QzoAds::OnWin() {
-  bool on = Gate("interstitial_enabled");
-  bool passed = ShouldAdBeShownByFrecuency();
-  if (on && passed) {
-    qzoAds.CallStatic("OnWin", 1, 1);
-    return;
-  }
-  if (m_debug) Debug::Log("QzoAds.OnWin().AdSkipped");
-  onAdWinClosedResult("");
+  if (InterstitialPasses("interstitial_enabled", "QzoAds.OnWin().AdSkipped")) qzoAds.CallStatic("OnWin", 1, 1);
+  else onAdWinClosedResult("");
 }
 
 void QzoAds::OnLose() {
-  bool on = Gate("interstitial_enabled");
-  bool passed = ShouldAdBeShownByFrecuency();
-  if (on && passed) {
+  if (InterstitialPasses("interstitial_enabled", "QzoAds.OnLose().Skipped")) {
     Debug::Log("QzoAds.OnLose()");
     qzoAds.CallStatic("OnDie", 1, 1);
-    return;
+  } else {
+    onAdLoseClosedResult("");
   }
-  if (m_debug) Debug::Log("QzoAds.OnLose().Skipped");
-  onAdLoseClosedResult("");
 }
 
 void QzoAds::OnLose(bool onInGameExit) {
@@ -190,14 +181,10 @@ void QzoAds::OnLose(bool onInGameExit) {
 }
 
 void QzoAds::OnApplicationExit() {
-  bool on = Gate("interstitial_enabled");
-  bool passed = ShouldAdBeShownByFrecuency();
-  if (on && passed) {
+  if (InterstitialPasses("interstitial_enabled", "QzoAds.OnApplicationExit().AdSkipped"))
     qzoAds.CallStatic("OnApplicationExit");
-    return;
-  }
-  if (m_debug) Debug::Log("QzoAds.OnApplicationExit().AdSkipped");
-  onAdExitClosedResult("");
+  else
+    onAdExitClosedResult("");
 }
 
 bool QzoAds::IsRewardedAdAvailableToShow() {
@@ -362,8 +349,7 @@ void QzoAds::onAdExitClosedResult(const std::string&) {
 
 void QzoAds::onAdRewardedClosedResult(const std::string& text) {
   // Only the exact text "true" rewards.
-  m_rewardedCompleted = text == "true";
-  bool rewarded = m_rewardedCompleted;
+  bool rewarded = text == "true";
   FanOut("onAdRewardedClosed", [rewarded](IQZOListener& l) { l.onAdRewardedClosed(rewarded); });
 }
 

@@ -149,6 +149,9 @@ class QzoAds : public engine::MonoBehaviour {
  private:
   bool Gate(const char* key);
   bool ShouldAdBeShownByFrecuency();
+  // The remote switch `key` and the frequency roll of one interstitial; a
+  // refused one writes `skippedLine` when debugging.
+  bool InterstitialPasses(const char* key, const char* skippedLine);
   // Calls `call` on every listener; one that fails is logged and the walk
   // goes on.
   void FanOut(const char* notice, const std::function<void(IQZOListener&)>& call);
@@ -161,17 +164,7 @@ class QzoAds : public engine::MonoBehaviour {
   YesNoCallback m_getCoinsAdClosedCallback;
   std::vector<IQZOListener*> _qzoListeners;
   float m_adFrecuency = 1.0f;
-  bool m_rewardedCompleted = false;
   engine::AndroidJavaClass qzoAds{kJavaClass};
-
-  // Kept from the plugin's first integration; nothing reads them.
+  // Kept from the plugin's first integration; only its accessors use it.
   bool isBannerShowAvailable = true;
-  bool _IsGetCoinsAvailable = true;
-  bool _isRewardAdAvailableToShow = true;
-  bool _isRewardAdAvailable = true;
-  bool _IsDailyRewardAvailable = true;
-  std::string _DailyRewardId = "dia3";
-  std::string _xmlFolder;
-  std::string _defaultLanguage = "es";
-  std::string _data;
 };

@@ -1,13 +1,12 @@
 #include "game/ads/QzoWrapper.h"
 
-#include "game/ui/GuiManager.h"
-
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/ads/QzoAds.h"
+#include "game/ui/GuiManager.h"
 
 using namespace engine;
 

@@ -17,9 +17,8 @@ void SpriteButtonClicked::InitializeButton(bool pressEffect, const std::string& 
 void SpriteButtonClicked::GoToUrl() {
   if (OpenAd) OpenAd();
   UrlOpener::OpenURL(_url);
-  if (FirebaseManager* holder = FirebaseManager::Instance())
-    if (FirebaseAnalyticsManager* analytics = holder->Analytics.get())
-      analytics->SendEvent("qzo_splash_clicked", "game_clicked", _name);
+  if (FirebaseAnalyticsManager* analytics = FirebaseManager::AnalyticsOrNull())
+    analytics->SendEvent("qzo_splash_clicked", "game_clicked", _name);
 }
 
 void SpriteButtonClicked::Start() {

@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 
 // The cached component while its object lives, else the first active one in
-// the loaded scenes (which may be none; searched again next time).
-template <class T> T* FindCached(engine::Ref<engine::Component>& cache) {
+// the loaded scenes (which may be none; searched again next time). The cache
+// may hold the type itself or a base (Component) when only its name is known.
+template <class T, class Stored = engine::Component> T* FindCached(engine::Ref<Stored>& cache) {
   if (T* cached = dynamic_cast<T*>(cache.get()); cached && !cached->destroyed()) return cached;
   T* found = engine::FindObjectOfType<T>();
   cache = found;

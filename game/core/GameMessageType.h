@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/EnumName.h"
+
 enum class GameMessageType : int {
   overtake = 0,              // int 1: a car passed above 100 km/h
   baddirectionovertake = 1,  // int 1: passed in the opposite lane
@@ -40,6 +42,5 @@ constexpr std::string_view ToString(GameMessageType type) {
       "changecamera",     "loadgame",             "shiftGear",   "drunkdriverspawn", "finishStoryLevel",
       "enteredRoadModule", "give_dailygift",
   };
-  int i = static_cast<int>(type);
-  return (i >= 0 && i < kGameMessageTypeCount) ? names[static_cast<size_t>(i)] : std::string_view{};
+  return EnumName(names, static_cast<int>(type));
 }

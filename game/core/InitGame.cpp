@@ -76,11 +76,6 @@ AdsScreenListener& ScreenListener() {
   return listener;
 }
 
-bool RemoteBool(const char* key) {
-  if (FirebaseRemoteConfigManager* config = FirebaseRemoteConfigManager::Instance()) return config->GetValueBool(key);
-  return IAdsRemoteConfig::Defaults().GetValueBool(key);
-}
-
 bool Shown(const GameObject* go) { return go != nullptr && go->activeSelf(); }
 
 void SetShown(GameObject* go, bool shown) {
@@ -307,7 +302,7 @@ void InitGame::SetUpMode(int mode) {
   switch (static_cast<Modes>(mode)) {
     case Modes::BothAds:
       SetShown(splashObject, true);
-      _buttonEnabled = RemoteBool(kContinueButtonKey);
+      _buttonEnabled = AdsRemoteConfig().GetValueBool(kContinueButtonKey);
       if (splash) splash->Initialize(opened);
       _callbackInit = [self, startAd] {
         if (InitGame* init = self.get(); init && init->SplashShown()) init->CloseSplashCrossPromotion();

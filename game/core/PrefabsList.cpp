@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "game/core/CachedLookup.h"
 #include "game/core/Main.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarDriver.h"
@@ -39,11 +40,7 @@ std::vector<GameObject*> Live(const std::vector<Ref<GameObject>>& cache) {
 
 Ref<PrefabsList> PrefabsList::_instance;
 
-PrefabsList* PrefabsList::Instance() {
-  if (PrefabsList* cached = _instance.get(); cached && !cached->destroyed()) return cached;
-  _instance = FindObjectOfType<PrefabsList>();
-  return _instance.get();
-}
+PrefabsList* PrefabsList::Instance() { return FindCached<PrefabsList>(_instance); }
 
 GameObject* PrefabsList::getGui(std::string_view name) {
   if (GameObject* cached = LastCached(_guis, [&](const GameObject& go) { return go.name() == name; })) return cached;

@@ -9,21 +9,13 @@ using namespace engine;
 
 Ref<SoundManager> SoundManager::_instance;
 
-SoundManager* SoundManager::Instance() {
-  if (SoundManager* cached = _instance.get(); cached && !cached->destroyed()) return cached;
-  _instance = FindObjectOfType<SoundManager>();
-  return _instance.get();
-}
+SoundManager* SoundManager::Instance() { return FindCached<SoundManager>(_instance); }
 
 void SoundManager::OnDestroy() {
   if (_instance.get() == this) _instance.reset();
 }
 
-MusicController* SoundManager::MusicSoundController() {
-  if (MusicController* cached = _MusicSoundController.get(); cached && !cached->destroyed()) return cached;
-  _MusicSoundController = FindObjectOfType<MusicController>();
-  return _MusicSoundController.get();
-}
+MusicController* SoundManager::MusicSoundController() { return FindCached<MusicController>(_MusicSoundController); }
 
 void SoundManager::Init() {
   // The music object is left where the asset registry put it, under the

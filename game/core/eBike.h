@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/EnumName.h"
+
 enum class eBike : int {
   Vespa = 0,
   YamahaXmax = 1,
@@ -39,6 +41,5 @@ constexpr std::string_view ToString(eBike bike) {
       "YamahaR1",     "LotusC01",    "YamahaYZR",         "KTMDakar",           "DucatiMini",    "Confederate",
       "VespaTurbo",   "HusqvarnaVitpilen", "JohammerJ1", "HarleyFXDR",
   };
-  int i = static_cast<int>(bike);
-  return (i >= 0 && i < kBikeCount) ? names[static_cast<size_t>(i)] : std::string_view{};
+  return EnumName(names, static_cast<int>(bike));
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/EnumName.h"
+
 enum class eDriver : int {
   DriverMale1 = 0,
   DriverMale2 = 1,
@@ -52,6 +54,5 @@ constexpr std::string_view ToString(eDriver driver) {
       "DriverFemale14", "DriverFemale15", "DriverFemaleSuvane", "DriverMale12", "DriverMale13", "DriverMale14",
       "DriverMale15",  "DriverMaleNightowl", "DriverMaleAstronaut",
   };
-  int i = static_cast<int>(driver);
-  return (i >= 0 && i < kDriverCount) ? names[static_cast<size_t>(i)] : std::string_view{};
+  return EnumName(names, static_cast<int>(driver));
 }

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformFiles.h"
 #include "game/core/Common.h"
 #include "game/core/TimeConfiguration.h"
 
@@ -30,19 +31,6 @@ bool WriteFile(const std::filesystem::path& path, const char* data, size_t size)
   return false;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-template <class F>
-F Take(F& pending) {
-  F taken = std::move(pending);
-  pending = nullptr;
-  return taken;
-}
-
 }  // namespace
 
 engine::Routine SavedGamesFiles::iAnswerLater(std::function<void()> answer) {
@@ -52,7 +40,7 @@ engine::Routine SavedGamesFiles::iAnswerLater(std::function<void()> answer) {
 
 void SavedGamesFiles::OpenGameData(OpenDelegate callback) {
   _openSavedGameDelegate = std::move(callback);
-  std::optional<std::string> text = ReadFile(PathOf(Common::cEncSaveFile));
+  std::optional<std::string> text = platform_files::ReadAll(PathOf(Common::cEncSaveFile));
   bool found = text.has_value();
   TimeSpan played = TimeSpan::Zero();
   std::string description = TimeConfiguration::Now().ToString();
@@ -68,19 +56,19 @@ void SavedGamesFiles::OpenGameData(OpenDelegate callback) {
   std::uint64_t request = ++_openRequest;
   StartCoroutine(iAnswerLater([this, request, found, played, description] {
     if (request != _openRequest) return;
-    if (auto answer = Take(_openSavedGameDelegate)) answer(found, played, description);
+    if (auto answer = std::exchange(_openSavedGameDelegate, nullptr)) answer(found, played, description);
   }));
 }
 
 void SavedGamesFiles::LoadGameData(LoadDelegate callback) {
   _LoadCallback = std::move(callback);
-  std::optional<std::string> bytes = ReadFile(PathOf(Common::cSaveFile));
+  std::optional<std::string> bytes = platform_files::ReadAll(PathOf(Common::cSaveFile));
   std::vector<std::uint8_t> data;
   if (bytes) data.assign(bytes->begin(), bytes->end());
   std::uint64_t request = ++_loadRequest;
   StartCoroutine(iAnswerLater([this, request, data = std::move(data)]() mutable {
     if (request != _loadRequest) return;
-    if (auto answer = Take(_LoadCallback)) answer(std::move(data));
+    if (auto answer = std::exchange(_LoadCallback, nullptr)) answer(std::move(data));
   }));
 }
 
@@ -93,6 +81,6 @@ void SavedGamesFiles::SaveGame(const std::vector<std::uint8_t>& data, TimeSpan p
   std::uint64_t request = ++_saveRequest;
   StartCoroutine(iAnswerLater([this, request, written] {
     if (request != _saveRequest) return;
-    if (auto answer = Take(_SaveGameDelegate)) answer(written);
+    if (auto answer = std::exchange(_SaveGameDelegate, nullptr)) answer(written);
   }));
 }

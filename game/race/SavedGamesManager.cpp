@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,14 +30,6 @@
 using namespace engine;
 
 namespace {
-
-// Moves a pending callback out of its field, so it is called once.
-template <class F>
-F Take(F& pending) {
-  F taken = std::move(pending);
-  pending = nullptr;
-  return taken;
-}
 
 bool SignedIn() {
   if (GooglePlayServicesHandler* handler = GooglePlayServicesHandler::Instance()) return handler->Logued();
@@ -167,13 +160,13 @@ void SavedGamesManager::Fail(Kind kind) {
   RequestOf(kind).waiting = false;
   switch (kind) {
     case Kind::Save:
-      if (auto callback = Take(_Ext_SaveCallback)) callback(false);
+      if (auto callback = std::exchange(_Ext_SaveCallback, nullptr)) callback(false);
       break;
     case Kind::Open:
-      if (auto callback = Take(_Ext_openGameCallback)) callback(false, TimeSpan::MinValue(), "error");
+      if (auto callback = std::exchange(_Ext_openGameCallback, nullptr)) callback(false, TimeSpan::MinValue(), "error");
       break;
     case Kind::Load:
-      if (auto callback = Take(_Ext_loadCallback)) callback(false);
+      if (auto callback = std::exchange(_Ext_loadCallback, nullptr)) callback(false);
       break;
   }
 }
@@ -205,7 +198,7 @@ void SavedGamesManager::Save(LoginDelegate callback) {
     // A blob without the inventory would empty it wherever it is restored.
     Debug::LogError("SavedGamesManager: no store in the scene, nothing saved");
     if (Finish(Kind::Save, tag))
-      if (auto answer = Take(_Ext_SaveCallback)) answer(false);
+      if (auto answer = std::exchange(_Ext_SaveCallback, nullptr)) answer(false);
     return;
   }
   Configuration& configuration = Configuration::Instance();
@@ -229,7 +222,7 @@ void SavedGamesManager::saveCallback(std::uint64_t tag, bool ok) {
   if (!Finish(Kind::Save, tag)) return;
   if (ok) Configuration::Instance().Time().setGPSLastSaveTime(TimeConfiguration::Now());
   if (_debug) Debug::Log(ok ? "Game Saved" : "Game Save error");
-  if (auto callback = Take(_Ext_SaveCallback)) callback(ok);
+  if (auto callback = std::exchange(_Ext_SaveCallback, nullptr)) callback(ok);
 }
 
 void SavedGamesManager::OpenSavedGame(OpenCallback callback) {
@@ -256,7 +249,7 @@ void SavedGamesManager::openCallback(std::uint64_t tag, bool ok, TimeSpan played
         description ? TimeConfiguration::Parse(text.substr(0, text.find('|'))) : DateTime::MinValue();
     found = _savedGameData.LastSavedTime != DateTime::MinValue();
   }
-  if (auto callback = Take(_Ext_openGameCallback)) callback(found, playedTime, text);
+  if (auto callback = std::exchange(_Ext_openGameCallback, nullptr)) callback(found, playedTime, text);
 }
 
 void SavedGamesManager::LoadSavedGame(LoginDelegate callback) {
@@ -282,7 +275,7 @@ void SavedGamesManager::loadCallback(std::uint64_t tag, std::vector<std::uint8_t
       restored = ProcessSavedData(_savedGameData);
     }
   }
-  if (auto callback = Take(_Ext_loadCallback)) callback(restored);
+  if (auto callback = std::exchange(_Ext_loadCallback, nullptr)) callback(restored);
 }
 
 bool SavedGamesManager::ProcessSavedData(const sSavedGameData& data) {

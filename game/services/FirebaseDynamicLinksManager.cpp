@@ -9,6 +9,7 @@
 #include "engine/platform/BackendSdk.h"
 #include "game/ads/QzoNativeShare.h"
 #include "game/ads/QzoWrapper.h"
+#include "game/ads/RemotePropertyKeys.h"
 #include "game/core/Configuration.h"
 #include "game/services/FirebaseAnalyticsManager.h"
 #include "game/services/FirebaseManager.h"
@@ -31,8 +32,7 @@ constexpr const char* kOpenLinkOption = "--open-link";
 }();
 
 void SendAnalyticsEvent(const std::string& name) {
-  if (FirebaseManager* holder = FirebaseManager::Instance())
-    if (FirebaseAnalyticsManager* analytics = holder->Analytics.get()) analytics->SendEvent(name);
+  if (FirebaseAnalyticsManager* analytics = FirebaseManager::AnalyticsOrNull()) analytics->SendEvent(name);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void FirebaseDynamicLinksManager::CreateLongDynamicLink(const std::string& userI
   if (!_initialized) return;
   std::string inviteAddress =
       Settings::Instance().GetString(kInviteAddressSetting, kDefaultInviteAddress);
-  std::string longLink = QzoWrapper::Instance().GetStringProperty("dynamic_link", inviteAddress) + userId;
+  std::string longLink = QzoWrapper::Instance().GetStringProperty(RemotePropertyKeys::kDynamicLink, inviteAddress) + userId;
   {
     std::lock_guard lock(mutex_);
     _components = {longLink, Settings::Instance().GetString(kDomainSetting, kDefaultDomain), Application::identifier()};

@@ -31,6 +31,12 @@ class FirebaseManager : public engine::MonoBehaviour {
         RemoteConfig(other.RemoteConfig) {}
 
   static FirebaseManager* Instance() { return s_instance; }
+  // The holder's analytics; none without a holder or its analytics, and
+  // then an event is dropped.
+  static FirebaseAnalyticsManager* AnalyticsOrNull() {
+    FirebaseManager* holder = s_instance;
+    return holder ? holder->Analytics.get() : nullptr;
+  }
 
   void Awake() override;
   void OnDestroy() override;

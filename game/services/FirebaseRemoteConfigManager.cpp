@@ -1,7 +1,6 @@
 #include "game/services/FirebaseRemoteConfigManager.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,15 +35,11 @@ std::string DateText(std::int64_t unixMs) {
   return date ? date->ToLocalTime().ToString() : std::to_string(unixMs);
 }
 
-// A default read as a number: a bool is 1 or 0, a text its number; a text
-// that is no number reads 0 rather than failing.
+// A default read as a number: a bool is 1 or 0, a text reads as the SDK
+// reads a fetched text (0 when it is no number).
 double NumberOf(const RemoteConfigDefault& value) {
   if (const bool* b = std::get_if<bool>(&value)) return *b ? 1.0 : 0.0;
-  std::istringstream in(std::get<std::string>(value));
-  in.imbue(std::locale::classic());
-  double d = 0.0;
-  in >> d;
-  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(d) ? d : 0.0;
+  return RemoteConfigValue{std::get<std::string>(value)}.DoubleValue();
 }
 
 std::string TextOf(const RemoteConfigDefault& value) {

@@ -6,6 +6,7 @@
 #include "engine/platform/GamesService.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/ads/QzoWrapper.h"
+#include "game/ads/RemotePropertyKeys.h"
 #include "game/core/Configuration.h"
 
 using namespace engine;
@@ -53,7 +54,6 @@ void GooglePlayServicesHandler::Login(LoginDelegate callback) {
   if (callback) _Ext_LoginCallback.push_back(std::move(callback));
   // A sign-in already on its way answers this caller too.
   if (_waiting && _autenticated) return;
-  _timer = 0.0f;
   _waiting = true;
   if (timeoutRoutine_) StopCoroutine(timeoutRoutine_);
   timeoutRoutine_ = StartCoroutine(iTimeout());
@@ -91,10 +91,11 @@ void GooglePlayServicesHandler::Answer(bool result) {
 }
 
 Routine GooglePlayServicesHandler::iTimeout() {
+  float waited = 0.0f;
   while (_waiting) {
     co_await NextFrame();
-    _timer += Time::deltaTime();
-    if (_timer > _timeout) {
+    waited += Time::deltaTime();
+    if (waited > kSignInTimeoutSeconds) {
       _waiting = false;
       Answer(false);
     }
@@ -110,5 +111,5 @@ void GooglePlayServicesHandler::SingOut() {
 }
 
 void GooglePlayServicesHandler::ShowPrivacyPolicy() {
-  UrlOpener::OpenURL(QzoWrapper::Instance().GetStringProperty("url_privacy_policy", kDefaultPrivacyPolicy));
+  UrlOpener::OpenURL(QzoWrapper::Instance().GetStringProperty(RemotePropertyKeys::kUrlPrivacyPolicy, kDefaultPrivacyPolicy));
 }

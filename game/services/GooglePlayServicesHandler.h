@@ -53,9 +53,7 @@ class GooglePlayServicesHandler : public engine::MonoBehaviour {
 
   static GooglePlayServicesHandler* s_instance;
 
-  float _timer = 0.0f;
   bool _waiting = false;
-  float _timeout = kSignInTimeoutSeconds;
   // Every caller waiting for the pending sign-in.
   std::vector<LoginDelegate> _Ext_LoginCallback;
   bool _autenticated = false;

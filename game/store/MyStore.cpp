@@ -77,9 +77,8 @@ void MyStore::Start() {
   if (_built) return;
   _built = true;
   BuildCatalogue();
-  _currencies.push_back(std::make_shared<Currency>(std::string(ToString(eCurrency::coin1)), 0.0, ""));
-  _currencies.push_back(std::make_shared<Currency>(std::string(ToString(eCurrency::coin2)), 0.0, ""));
-  AddCurrency(&_currencies);
+  AddCurrency(std::make_shared<Currency>(std::string(ToString(eCurrency::coin1)), 0.0, ""));
+  AddCurrency(std::make_shared<Currency>(std::string(ToString(eCurrency::coin2)), 0.0, ""));
   _storagePlayerPrefs = GetComponentInChildren<StoragePlayerPrefs>(true);
   LoadStorage();
   SetFreeItemsOwned();
@@ -149,11 +148,9 @@ void MyStore::BuildCatalogue() {
 void MyStore::LoadStorage() {
   StoragePlayerPrefs* storage = Storage();
   if (!storage) return;
+  // The catalogue holds the subscriptions too, so one pass reads them all.
   for (const auto& product : products()) product->Deserialize(storage->GetProduct(product->id(), product->Serialize()));
-  // Subscriptions once more, as the stored layout has always been read.
-  for (const auto& subscription : _subscriptions)
-    if (subscription) subscription->Deserialize(storage->GetProduct(subscription->id(), subscription->Serialize()));
-  for (const auto& currency : _currencies)
+  for (const auto& currency : currencies())
     currency->Deserialize(storage->GetCurrency(currency->id(), currency->Serialize()));
 }
 
@@ -233,7 +230,7 @@ void MyStore::SaveStorage() {
   StoragePlayerPrefs* storage = Storage();
   if (!storage) return;
   for (const auto& product : products()) storage->SetProduct(product->id(), product->Serialize());
-  for (const auto& currency : _currencies) storage->SetCurrency(currency->id(), currency->Serialize());
+  for (const auto& currency : currencies()) storage->SetCurrency(currency->id(), currency->Serialize());
   storage->Save();
 }
 
@@ -243,7 +240,7 @@ void MyStore::ZeroStocks() {
     if (product->stock() > 0) Debug::Log(product->id());
     product->setStock(0);
   }
-  for (const auto& currency : _currencies) currency->setStock(0);
+  for (const auto& currency : currencies()) currency->setStock(0);
 }
 
 void MyStore::Reset() {

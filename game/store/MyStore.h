@@ -146,7 +146,6 @@ class MyStore : public Store {
   std::vector<ProductCar*> _cars;
   std::vector<ProductDriver*> _drivers;
   std::vector<ProductAccesory*> _accesories;
-  std::vector<std::shared_ptr<Currency>> _currencies;
   engine::Ref<StoragePlayerPrefs> _storagePlayerPrefs;
   engine::Ref<StoreInventorySerializer> _serializer;
   BuyCallback _buyAccesoryCallback;

@@ -49,10 +49,6 @@ void UnloadAssets() {
   if (PrefabsList* registry = PrefabsList::Instance()) registry->UnloadAssets();
 }
 
-// Waits a frame at a time until the load is done; false (logged by the
-// scene manager) when it could not begin.
-bool Began(const AsyncOperationPtr& op) { return op != nullptr; }
-
 }  // namespace
 
 Ref<GuiManager> GuiManager::s_instance;
@@ -275,15 +271,16 @@ void GuiManager::LoadGameScene(eScenes pScene, std::function<void()> callback) {
 
 Routine GuiManager::LoadLevelAsync(eScenes pScene, std::function<void()> callback) {
   _waitForIngameLoaded = true;
+  // A load that could not begin answers none (the scene manager logs it).
   AsyncOperationPtr op = SceneManager::LoadSceneAsync("SceneUnloadAssets");
-  if (Began(op)) {
+  if (op) {
     while (!op->isDone()) co_await NextFrame();
   }
   UnloadAssets();
   co_await NextFrame();
 
   op = SceneManager::LoadSceneAsync(SceneName(pScene));
-  if (!Began(op)) {
+  if (!op) {
     _waitForIngameLoaded = false;
     co_return;
   }
@@ -293,7 +290,7 @@ Routine GuiManager::LoadLevelAsync(eScenes pScene, std::function<void()> callbac
     const auto& night = NightModeSource();
     bool atNight = night && night();
     op = SceneManager::LoadSceneAsync(atNight ? "SceneInGameNight" : "SceneInGameDay", LoadSceneMode::Additive);
-    if (Began(op)) {
+    if (op) {
       while (!op->isDone()) co_await NextFrame();
     }
   }

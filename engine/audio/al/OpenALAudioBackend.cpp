@@ -19,6 +19,8 @@ constexpr float kMaxDistance = 500.0f;
 // OpenAL takes no zero or negative pitch.
 constexpr float kMinPitch = 0.01f;
 
+int16_t toPcm16(float s) { return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); }
+
 }  // namespace
 
 OpenALAudioBackend::OpenALAudioBackend() { alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED); }
@@ -72,21 +74,20 @@ unsigned OpenALAudioBackend::bufferFor(const AudioClip& clip) {
   Buffer& b = it->second;
   if (!added) return b.buffer;
   b.cell = clip.lifeCell();
-  std::vector<int16_t> pcm(clip.data().size());
-  std::transform(clip.data().begin(), clip.data().end(), pcm.begin(), [](float s) {
-    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
   // Mono and stereo play as they are; more channels are mixed to mono,
   // since OpenAL takes no other layout.
   const int channels = clip.channels();
+  std::vector<int16_t> pcm;
   if (channels > 2) {
-    std::vector<int16_t> mono(static_cast<size_t>(clip.samples()));
-    for (size_t f = 0; f < mono.size(); ++f) {
+    pcm.resize(static_cast<size_t>(clip.samples()));
+    for (size_t f = 0; f < pcm.size(); ++f) {
       float sum = 0.0f;
       for (int c = 0; c < channels; ++c) sum += clip.data()[f * static_cast<size_t>(channels) + static_cast<size_t>(c)];
-      mono[f] = static_cast<int16_t>(std::lround(std::clamp(sum / static_cast<float>(channels), -1.0f, 1.0f) * 32767.0f));
+      pcm[f] = toPcm16(sum / static_cast<float>(channels));
     }
-    pcm.swap(mono);
+  } else {
+    pcm.resize(clip.data().size());
+    std::transform(clip.data().begin(), clip.data().end(), pcm.begin(), toPcm16);
   }
   alGenBuffers(1, &b.buffer);
   alBufferData(b.buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
@@ -183,14 +184,11 @@ void OpenALAudioBackend::setListenerPose(const Vector3& position, const Vector3&
 
 void OpenALAudioBackend::update() {
   // Buffers of clips that no longer exist (no voice holds them) go.
-  for (auto it = buffers_.begin(); it != buffers_.end();) {
-    if (!it->second.cell || !it->second.cell->alive) {
-      alDeleteBuffers(1, &it->second.buffer);
-      it = buffers_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(buffers_, [](auto& kv) {
+    if (kv.second.cell && kv.second.cell->alive) return false;
+    alDeleteBuffers(1, &kv.second.buffer);
+    return true;
+  });
 }
 
 }  // namespace engine

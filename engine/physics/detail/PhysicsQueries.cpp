@@ -66,57 +66,57 @@ btVector3 worldNormal(const btCollisionObject* object, const btVector3& normal, 
   return inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
 }
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
+// What the ray and sweep callbacks share: the filter, and keeping either
+// every accepted hit or the nearest one.
+struct HitRecorder {
   QueryFilter filter;
-  btVector3 from, to;
   std::vector<Found>* all = nullptr;  // null: the nearest only
   Found best;
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+  bool mayAccept(const btBroadphaseProxy* proxy) const {
     return filter.mayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderSlot* c = PhysicsScene::resolve(PhysicsScene::proxyOf(r.m_collisionObject), index);
-    if (!filter.accepts(c)) return m_closestHitFraction;
+  // Answers whether the hit was kept as the new nearest one.
+  bool record(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* shapeInfo, float fraction,
+              const btVector3& point, const btVector3& normal, bool normalInWorldSpace) {
+    const int index = shapeInfo ? shapeInfo->m_triangleIndex : -1;
+    ColliderSlot* c = PhysicsScene::resolve(PhysicsScene::proxyOf(object), index);
+    if (!filter.accepts(c)) return false;
     Found f;
     f.collider = c;
-    f.fraction = r.m_hitFraction;
-    f.point = from.lerp(to, r.m_hitFraction);
-    f.normal = worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+    f.fraction = fraction;
+    f.point = point;
+    f.normal = worldNormal(object, normal, normalInWorldSpace);
     if (all) {
       all->push_back(f);
-      return m_closestHitFraction;  // stays 1: every hit is wanted
+      return false;  // the search fraction stays 1: every hit is wanted
     }
     best = f;
+    return true;
+  }
+};
+
+struct RayCallback : btCollisionWorld::RayResultCallback, HitRecorder {
+  btVector3 from, to;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(proxy); }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    if (!record(r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction, from.lerp(to, r.m_hitFraction),
+                r.m_hitNormalLocal, normalInWorldSpace))
+      return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
     m_closestHitFraction = r.m_hitFraction;
     return r.m_hitFraction;
   }
 };
 
-struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-  QueryFilter filter;
-  std::vector<Found>* all = nullptr;
-  Found best;
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.mayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
+struct SweepCallback : btCollisionWorld::ConvexResultCallback, HitRecorder {
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderSlot* c = PhysicsScene::resolve(PhysicsScene::proxyOf(r.m_hitCollisionObject), index);
-    if (!filter.accepts(c)) return m_closestHitFraction;
-    Found f;
-    f.collider = c;
-    f.fraction = r.m_hitFraction;
-    f.point = r.m_hitPointLocal;  // Bullet passes the world point here
-    f.normal = worldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
-    if (all) {
-      all->push_back(f);
+    // Bullet passes the world point in m_hitPointLocal.
+    if (!record(r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitFraction, r.m_hitPointLocal, r.m_hitNormalLocal,
+                normalInWorldSpace))
       return m_closestHitFraction;
-    }
-    best = f;
     m_closestHitFraction = r.m_hitFraction;
     return r.m_hitFraction;
   }
@@ -150,6 +150,21 @@ bool prepare(const Vector3& direction, float maxDistance, btVector3& unit, float
   return true;
 }
 
+// Hands a finished ray or sweep to the caller: every collider's nearest hit
+// when `all` is given, else the nearest hit. Answers whether anything was hit.
+bool report(HitRecorder& rec, float length, RaycastHit* closest, std::vector<RaycastHit>* all) {
+  if (all) {
+    nearestPerCollider(*rec.all);
+    all->clear();
+    all->reserve(rec.all->size());
+    for (const Found& f : *rec.all) all->push_back(toHit(f, length));
+    return !all->empty();
+  }
+  if (!rec.best.collider) return false;
+  if (closest) *closest = toHit(rec.best, length);
+  return true;
+}
+
 }  // namespace
 
 bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t mask,
@@ -169,16 +184,7 @@ bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, floa
   std::vector<Found> found;
   if (all) cb.all = &found;
   world_->rayTest(cb.from, cb.to, cb);
-  if (all) {
-    nearestPerCollider(found);
-    all->clear();
-    all->reserve(found.size());
-    for (const Found& f : found) all->push_back(toHit(f, length));
-    return !all->empty();
-  }
-  if (!cb.best.collider) return false;
-  if (closest) *closest = toHit(cb.best, length);
-  return true;
+  return report(cb, length, closest, all);
 }
 
 bool PhysicsScene::sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
@@ -198,16 +204,7 @@ bool PhysicsScene::sphereCast(const Vector3& origin, float radius, const Vector3
   const btTransform start(btQuaternion::getIdentity(), from);
   const btTransform end(btQuaternion::getIdentity(), from + unit * length);
   world_->convexSweepTest(&sphere, start, end, cb, 0.0f);
-  if (all) {
-    nearestPerCollider(found);
-    all->clear();
-    all->reserve(found.size());
-    for (const Found& f : found) all->push_back(toHit(f, length));
-    return !all->empty();
-  }
-  if (!cb.best.collider) return false;
-  if (closest) *closest = toHit(cb.best, length);
-  return true;
+  return report(cb, length, closest, all);
 }
 
 void PhysicsScene::overlapSphere(const Vector3& position, float radius, uint32_t mask, bool triggers,

@@ -38,8 +38,6 @@ bool samePose(const Pose& a, const Pose& b) {
 Vector3 absVec(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 float maxComponent(const Vector3& v) { return std::max(v.x, std::max(v.y, v.z)); }
 
-bool hasFlag(RigidbodyConstraints c, RigidbodyConstraints f) { return HasConstraint(c, f); }
-
 // Compound children filtered by the layer matrix, one child pair at a time.
 bool childShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
   const auto* ca = static_cast<const ColliderSlot*>(a->getUserPointer());
@@ -392,7 +390,6 @@ void PhysicsScene::dropJointsOf(const BodySlot& b) {
 }
 
 void PhysicsScene::processDirty() {
-  anyDirty_ = false;
   // Whatever is rebuilt leaves the world first, so that no Bullet object
   // still points at a shape that is being replaced.
   for (auto& c : colliders_)
@@ -437,9 +434,8 @@ bool PhysicsScene::makeShape(ColliderSlot& c, const ColliderGeometry& g, const V
       break;
     }
     case ColliderGeometry::Kind::Capsule: {
-      const int axis = (g.direction >= 0 && g.direction <= 2) ? g.direction : 1;
-      const float across = axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
-      const float r = std::max(kMinExtent, std::fabs(g.radius) * across);
+      const int axis = CapsuleAxis(g);
+      const float r = std::max(kMinExtent, std::fabs(g.radius) * CapsuleRadiusScale(s, axis));
       const float height = std::fabs(g.height) * s[axis];
       const float cylinder = std::max(0.0f, height - 2.0f * r);
       if (axis == 0) {
@@ -598,12 +594,12 @@ void PhysicsScene::applyBodySettings(BodySlot& b) {
   body->setCollisionFlags(flags);
   body->updateInertiaTensor();
   const RigidbodyConstraints k = rb->constraints_;
-  body->setLinearFactor(btVector3(hasFlag(k, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
-                                  hasFlag(k, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
-                                  hasFlag(k, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
-  body->setAngularFactor(btVector3(hasFlag(k, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
-                                   hasFlag(k, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
-                                   hasFlag(k, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
+  body->setLinearFactor(btVector3(HasConstraint(k, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                                  HasConstraint(k, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                                  HasConstraint(k, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
+  body->setAngularFactor(btVector3(HasConstraint(k, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                                   HasConstraint(k, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                                   HasConstraint(k, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
   body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   body->setGravity(rb->useGravity_ && !kinematic ? gravity_ : btVector3(0, 0, 0));
   body->setDamping(0.0f, 0.0f);
@@ -851,12 +847,12 @@ void PhysicsScene::writeBack() {
     btTransform t = body->getWorldTransform();
     if (t == b->preTransform) continue;
     const RigidbodyConstraints k = b->rb->constraints_;
-    const bool frozenRotation = hasFlag(k, RigidbodyConstraints::FreezeRotation);
+    const bool frozenRotation = HasConstraint(k, RigidbodyConstraints::FreezeRotation);
     bool corrected = false;
     btVector3 origin = t.getOrigin();
     for (int axis = 0; axis < 3; ++axis) {
       const auto flag = static_cast<RigidbodyConstraints>(1u << (axis + 1));
-      if (hasFlag(k, flag) && origin[axis] != b->preTransform.getOrigin()[axis]) {
+      if (HasConstraint(k, flag) && origin[axis] != b->preTransform.getOrigin()[axis]) {
         origin[axis] = b->preTransform.getOrigin()[axis];
         corrected = true;
       }

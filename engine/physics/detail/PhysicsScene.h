@@ -14,7 +14,9 @@
 //     once code has moved it).
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -162,6 +164,14 @@ inline Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quaternion fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
 Pose WorldPose(const Transform* t);
+
+// A capsule's axis (y for an invalid one), and the factor its radius takes
+// from the object's scale: the largest of the two axes across it.
+inline int CapsuleAxis(const ColliderGeometry& g) { return (g.direction >= 0 && g.direction <= 2) ? g.direction : 1; }
+inline float CapsuleRadiusScale(const Vector3& scale, int axis) {
+  const float x = std::fabs(scale.x), y = std::fabs(scale.y), z = std::fabs(scale.z);
+  return axis == 0 ? std::max(y, z) : (axis == 1 ? std::max(x, z) : std::max(x, y));
+}
 
 class PhysicsScene {
  public:

@@ -1,9 +1,8 @@
 #include "engine/render/gl/GlMeshCache.h"
 
-#include <cstring>
 #include <vector>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlVertex.h"
 
@@ -54,11 +53,11 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
     const Vector2 t = i < uv.size() ? uv[i] : Vector2::zero();
     v.uv[0] = t.x;
     v.uv[1] = t.y;
-    const Color c = i < col.size() ? col[i] : Color::white();
-    v.color[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255.0f + 0.5f);
-    v.color[1] = static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255.0f + 0.5f);
-    v.color[2] = static_cast<uint8_t>(Mathf::Clamp01(c.b) * 255.0f + 0.5f);
-    v.color[3] = static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255.0f + 0.5f);
+    const Color32 c = ToColor32(i < col.size() ? col[i] : Color::white());
+    v.color[0] = c.r;
+    v.color[1] = c.g;
+    v.color[2] = c.b;
+    v.color[3] = c.a;
   }
   std::vector<uint32_t> indices(mesh.triangles().begin(), mesh.triangles().end());
   // Vertices replaced by fewer after the triangles were set leave indices

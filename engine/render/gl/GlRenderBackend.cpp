@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -128,8 +128,6 @@ void normalMatrix(const Matrix4x4& m, float out[9]) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) out[c * 3 + r] = inv.m(c, r);  // column-major of transpose
 }
-
-uint8_t toByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 struct PixelBox {
   int x, y, w, h;
@@ -482,9 +480,9 @@ void GlRenderBackend::drawParticles(const CameraDrawList& list) {
     for (const Particle& p : ps->particles()) {
       const Vector3 r = right * (p.size * 0.5f);
       const Vector3 u = up * (p.size * 0.5f);
-      const uint8_t c[4] = {toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a)};
+      const Color32 c = ToColor32(p.color);
       auto vertex = [&](const Vector3& at, float s, float t) {
-        GlVertex v{{at.x, at.y, at.z}, {0, 0, 0}, {s, t}, {c[0], c[1], c[2], c[3]}};
+        GlVertex v{{at.x, at.y, at.z}, {0, 0, 0}, {s, t}, {c.r, c.g, c.b, c.a}};
         streamVertices_.push_back(v);
       };
       const Vector3 bl = p.position - r - u, tl = p.position - r + u, tr = p.position + r + u,
@@ -576,18 +574,8 @@ std::vector<Color32> GlRenderBackend::readPixels(const RenderTexture* target, in
   int tw = screenWidth_, th = screenHeight_;
   if (target) {
     const GlTextureCache::Target* t = textures_.FindTarget(*target);
-    if (!t) {
-      // Never drawn into here: its CPU copy (if any) is the picture.
-      const auto& pixels = target->pixels();
-      for (int row = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col) {
-          const int sx = x + col, sy = y + row;
-          if (sx < 0 || sy < 0 || sx >= target->width() || sy >= target->height() || pixels.empty()) continue;
-          out[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] =
-              pixels[static_cast<size_t>(sy) * static_cast<size_t>(target->width()) + static_cast<size_t>(sx)];
-        }
-      return out;
-    }
+    // Never drawn into here: its CPU copy (if any) is the picture.
+    if (!t) return CopyTexturePixels(*target, x, y, width, height);
     fbo = t->framebuffer;
     tw = t->width;
     th = t->height;

@@ -5,6 +5,7 @@
 // kIndexFrom keys on (an inventory's few hundred entries) a hash index
 // keeps reading an image linear in its size.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,7 +36,7 @@ class OrderedTextMap {
   }
   const V* Find(std::string_view key) const {
     if (!index_.empty()) {
-      auto it = index_.find(std::string(key));
+      auto it = index_.find(key);
       return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
     for (const Entry& e : entries_)
@@ -60,6 +61,12 @@ class OrderedTextMap {
   bool operator==(const OrderedTextMap& other) const { return entries_ == other.entries_; }
 
  private:
+  // Hashes keys as views, so a look-up by a view copies no text.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, size_t> index_;  // key to its place in entries_
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;  // key to its place in entries_
 };

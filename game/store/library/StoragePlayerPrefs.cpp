@@ -52,26 +52,12 @@ std::string StoragePlayerPrefs::BuildProductKey(const std::string& id, const std
   return BuildProductKey(id) + m_separator + subKey;
 }
 
-std::vector<std::string> StoragePlayerPrefs::BuildProductKey(const std::string& id, const StoreTextMap& map) const {
-  std::vector<std::string> keys;
-  for (const auto& [subKey, value] : map)
-    if (!subKey.empty()) keys.push_back(BuildProductKey(id, subKey));
-  return keys;
-}
-
 std::string StoragePlayerPrefs::BuildProductKey(const std::string& id) const {
   return m_productPrefix + m_separator + id;
 }
 
 std::string StoragePlayerPrefs::BuildCurrencyKey(const std::string& id, const std::string& subKey) const {
   return BuildCurrencyKey(id) + m_separator + subKey;
-}
-
-std::vector<std::string> StoragePlayerPrefs::BuildCurrencyKey(const std::string& id, const StoreTextMap& map) const {
-  std::vector<std::string> keys;
-  for (const auto& [subKey, value] : map)
-    if (!subKey.empty()) keys.push_back(BuildCurrencyKey(id, subKey));
-  return keys;
 }
 
 std::string StoragePlayerPrefs::BuildCurrencyKey(const std::string& id) const {

@@ -6,7 +6,6 @@
 // inventory.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "game/store/library/StoreText.h"
@@ -36,10 +35,8 @@ class StoragePlayerPrefs : public engine::MonoBehaviour {
   virtual bool Save();
 
   std::string BuildProductKey(const std::string& id, const std::string& subKey) const;
-  std::vector<std::string> BuildProductKey(const std::string& id, const StoreTextMap& map) const;
   std::string BuildProductKey(const std::string& id) const;
   std::string BuildCurrencyKey(const std::string& id, const std::string& subKey) const;
-  std::vector<std::string> BuildCurrencyKey(const std::string& id, const StoreTextMap& map) const;
   std::string BuildCurrencyKey(const std::string& id) const;
 
  private:

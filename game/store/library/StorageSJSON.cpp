@@ -1,12 +1,10 @@
 #include "game/store/library/StorageSJSON.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformFiles.h"
 
 using engine::Debug;
 using nlohmann::ordered_json;
@@ -101,12 +99,9 @@ std::string StorageSJSON::FullPath() const {
 }
 
 bool StorageSJSON::Read() {
-  std::string path = FullPath();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream text;
-  text << file.rdbuf();
-  std::optional<ordered_json> parsed = InstanceRoot(text.str());
+  std::optional<std::string> text = engine::platform_files::ReadAll(FullPath());
+  if (!text) return false;
+  std::optional<ordered_json> parsed = InstanceRoot(*text);
   if (!parsed) return false;
   if (!parsed->is_object()) {
     Debug::LogError("StorageSJSON: " + _filePath + " does not hold a JSON object");
@@ -120,23 +115,8 @@ bool StorageSJSON::Read() {
 
 bool StorageSJSON::Save() {
   std::string path = FullPath();
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    // Invalid UTF-8 in a text is replaced rather than thrown on.
-    std::string text = _root.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-      Debug::LogError("StorageSJSON: could not write " + temporary);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    Debug::LogError("StorageSJSON: could not replace " + path + ": " + error.message());
-    return false;
-  }
-  return true;
+  // Invalid UTF-8 in a text is replaced rather than thrown on.
+  if (engine::platform_files::WriteAtomically(path, engine::platform_files::JsonText(_root))) return true;
+  Debug::LogError("StorageSJSON: could not write " + path);
+  return false;
 }

@@ -16,19 +16,22 @@ using namespace engine;
 
 namespace {
 
-SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event blank(Uint32 type) {
   SDL_Event e;
   std::memset(&e, 0, sizeof e);
   e.type = type;
+  return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+  SDL_Event e = blank(type);
   e.key.keysym.sym = sym;
   e.key.repeat = repeat;
   return e;
 }
 
 SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = type;
+  SDL_Event e = blank(type);
   e.button.button = button;
   e.button.x = x;
   e.button.y = y;
@@ -36,27 +39,21 @@ SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y) {
 }
 
 SDL_Event mouseMotion(int x, int y) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_MOUSEMOTION;
+  SDL_Event e = blank(SDL_MOUSEMOTION);
   e.motion.x = x;
   e.motion.y = y;
   return e;
 }
 
 SDL_Event padAxis(Uint8 axis, Sint16 value) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_CONTROLLERAXISMOTION;
+  SDL_Event e = blank(SDL_CONTROLLERAXISMOTION);
   e.caxis.axis = axis;
   e.caxis.value = value;
   return e;
 }
 
 SDL_Event padButton(Uint32 type, Uint8 button) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = type;
+  SDL_Event e = blank(type);
   e.cbutton.button = button;
   return e;
 }
@@ -204,9 +201,7 @@ TEST(WindowLifecycleTest, FocusAndMinimisingReachTheGameOnce) {
   world.Frame(1.0f / 60.0f);
   WindowLifecycle lifecycle;
   auto send = [&](Uint8 event) {
-    SDL_WindowEvent e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_WINDOWEVENT;
+    SDL_WindowEvent e = blank(SDL_WINDOWEVENT).window;
     e.event = event;
     return lifecycle.Handle(e, world);
   };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -51,17 +51,14 @@ class AudioClipTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AudioClipRegistry::Clear();
-    char pattern[] = "/tmp/redline-audio-XXXXXX";
-    dir_ = mkdtemp(pattern);
     AudioClipRegistry::setAssetsDirectory(dir_);
   }
   void TearDown() override {
     AudioClipRegistry::setAssetsDirectory({});
     AudioClipRegistry::Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
-  std::filesystem::path dir_;
+  testsupport::TempDir tmp_{"redline-audio"};
+  const std::filesystem::path dir_ = tmp_.path();
 };
 
 TEST_F(AudioClipTest, LoadsRegisteredClipsThenWavFiles) {

@@ -15,10 +15,8 @@ using namespace engine;
 
 class AnalyticsPluginTest : public testsupport::WorldFixture {
  protected:
-  AnalyticsPluginTest() {
-    JavaBridge::Instance().Reset();
-    AnalyticsPluginStandIn::Install(JavaBridge::Instance());
-  }
+  // Reset puts back the engine's stand-ins, this plugin's among them.
+  AnalyticsPluginTest() { JavaBridge::Instance().Reset(); }
 
   AndroidJavaObject MakeInstance() {
     return AndroidJavaClass(AnalyticsPluginStandIn::kClassName)

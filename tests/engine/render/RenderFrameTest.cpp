@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -30,15 +30,11 @@ class RenderFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Screen::SetResolution(64, 32);
-    char pattern[] = "/tmp/redline-render-XXXXXX";
-    dir_ = mkdtemp(pattern);
     ScreenCapture::setOutputDirectory(dir_);
   }
   void TearDown() override {
     ScreenCapture::setOutputDirectory({});
     Screen::ResetForTests();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   Camera* mainCamera() {
@@ -56,7 +52,8 @@ class RenderFrameTest : public ::testing::Test {
   }
   NullRenderBackend& backend() { return dynamic_cast<NullRenderBackend&>(RenderScene::Get().backend()); }
 
-  std::filesystem::path dir_;
+  testsupport::TempDir tmp_{"redline-render"};
+  const std::filesystem::path dir_ = tmp_.path();
   World world;
 };
 

@@ -33,13 +33,7 @@ class InitGameFixture : public testsupport::WorldFixture {
  protected:
   InitGameFixture() {
     engine::PlayerPrefs::Open(dataDir());
-    engine::MainThreadQueue::Instance().Clear();
-    engine::Settings::Instance().ResetForTests();
-    engine::BackendSdk::Instance().ResetForTests();
-    engine::GamesService::Instance().ResetForTests();
-    engine::JavaBridge::Instance().Reset();
-    WyqQzoAnalytics::ResetForTests();
-    QzoWrapper::Instance().ResetForTests();
+    ResetServices();
     Configuration::Instance().ResetForTests();
     auto& settings = engine::Settings::Instance();
     settings.SetOverride(engine::BackendSdkRemoteConfig::kSourceSetting, "");
@@ -58,13 +52,7 @@ class InitGameFixture : public testsupport::WorldFixture {
     engine::WorkerPool::Shared().WaitIdle();
     InitGame::SetTraceSink(nullptr);
     QzoAds::SetRemoteConfig(nullptr);
-    QzoWrapper::Instance().ResetForTests();
-    engine::BackendSdk::Instance().ResetForTests();
-    engine::GamesService::Instance().ResetForTests();
-    WyqQzoAnalytics::ResetForTests();
-    engine::JavaBridge::Instance().Reset();
-    engine::MainThreadQueue::Instance().Clear();
-    engine::Settings::Instance().ResetForTests();
+    ResetServices();
     engine::PlayerPrefs::Close();
   }
 
@@ -100,6 +88,17 @@ class InitGameFixture : public testsupport::WorldFixture {
   }
 
  private:
+  // Every stand-in and singleton as a fresh install finds it.
+  static void ResetServices() {
+    engine::MainThreadQueue::Instance().Clear();
+    engine::Settings::Instance().ResetForTests();
+    engine::BackendSdk::Instance().ResetForTests();
+    engine::GamesService::Instance().ResetForTests();
+    engine::JavaBridge::Instance().Reset();
+    WyqQzoAnalytics::ResetForTests();
+    QzoWrapper::Instance().ResetForTests();
+  }
+
   std::mutex traceMutex_;
   std::vector<std::string> trace_;
   testsupport::TempDir remoteDir_{"redline-remote"};
