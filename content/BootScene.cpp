@@ -32,6 +32,7 @@
 #include "game/core/Main.h"
 #include "game/core/PrefabsList.h"
 #include "game/core/SoundManager.h"
+#include "game/race/SavedGamesManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/GooglePlayServicesCloud.h"
 #include "game/services/GooglePlayServicesHandler.h"
@@ -111,6 +112,8 @@ void BuildRoot() {
   handler->PlayerStats = games->AddComponent<GooglePlayServicesPlayerStats>();
   games->AddComponent<GooglePlayServicesCloud>();
 
+  // The cloud save, reached through Main::SavedGames.
+  GameObject::Create("SavedGamesManager", under)->AddComponent<SavedGamesManager>();
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
 }

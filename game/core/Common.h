@@ -119,6 +119,8 @@ struct Common {
   static constexpr const char* keyRated = "IsRatePushed";
   static constexpr const char* keyTutorialState = "LastTutorialState";
   static constexpr const char* keyDemoRacePlayed = "demo_race_played";
+  // Followed by the story level's 0-based number.
+  static constexpr const char* keyStoryLevelState = "story_mode_level_state";
   static constexpr const char* keyFilenameCloud = "FilenameSaved";
 
   // Object tags.

@@ -308,15 +308,29 @@ std::vector<Configuration::CloudSaveKey> Configuration::CloudSaveKeys(int storyL
     }
   }
   for (int level = 0; level < storyLevelCount; ++level) {
-    keys.push_back({"story_mode_level_state" + std::to_string(level), 'i'});
+    keys.push_back({Common::keyStoryLevelState + std::to_string(level), 'i'});
   }
   return keys;
+}
+
+bool Configuration::IsStoryLevelKey(std::string_view key) {
+  const std::string_view prefix = Common::keyStoryLevelState;
+  if (key.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view number = key.substr(prefix.size());
+  if (number.empty() || number.size() > 1 + std::to_string(kMaxStoryLevels - 1).size()) return false;
+  if (number.size() > 1 && number[0] == '0') return false;  // one spelling per level
+  int level = 0;
+  for (char c : number) {
+    if (c < '0' || c > '9') return false;
+    level = level * 10 + (c - '0');
+  }
+  return level < kMaxStoryLevels;
 }
 
 std::vector<std::uint8_t> Configuration::getByteSave(int storyLevelCount) const {
   return ConfigurationSerializer::getByteSave(storyLevelCount);
 }
 
-bool Configuration::setByteSave(std::span<const std::uint8_t> bytes, int storyLevelCount) {
-  return ConfigurationSerializer::setByteSave(bytes, storyLevelCount);
+bool Configuration::setByteSave(std::span<const std::uint8_t> bytes) {
+  return ConfigurationSerializer::setByteSave(bytes);
 }

@@ -38,9 +38,10 @@ class Configuration {
 
   // The configuration bytes of the cloud save: the fixed key list read from
   // the preferences now, and its restore (only an image that parses whole
-  // changes anything). The story level count comes from the story mode.
+  // changes anything). The story level count comes from the story mode;
+  // a restore takes the states of any level below kMaxStoryLevels.
   std::vector<std::uint8_t> getByteSave(int storyLevelCount) const;
-  bool setByteSave(std::span<const std::uint8_t> bytes, int storyLevelCount);
+  bool setByteSave(std::span<const std::uint8_t> bytes);
 
   BikeConfiguration& Bike() { return *_bike; }
   TimeConfiguration& Time() { return *_time; }
@@ -162,6 +163,12 @@ class Configuration {
   // The keys the cloud save carries, in the order it writes them: the fixed
   // keys, seven per bike (paint and the four upgrades), one per story level.
   static std::vector<CloudSaveKey> CloudSaveKeys(int storyLevelCount);
+  // The cloud save carries the state of story level n as
+  // "story_mode_level_state<n>" (plain decimal); a restore takes the keys
+  // of every n below this bound, whatever this game's story mode holds, so
+  // another device's progress is not dropped on the way.
+  static constexpr int kMaxStoryLevels = 1000;
+  static bool IsStoryLevelKey(std::string_view key);
 
   // A fresh app run for tests: the cached name and every in-memory value are
   // dropped and the sub-configurations made again.

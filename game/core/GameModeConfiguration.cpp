@@ -20,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kStoryModeKey = "story_mode";
-constexpr const char* kStoryLevelStateKey = "story_mode_level_state";
 constexpr const char* kGameModeKey = "GameMode";
 constexpr const char* kGameModeStoryKey = "GameMode_story";
 constexpr const char* kRaceModeKey = "RaceMode";
@@ -42,11 +41,11 @@ void GameModeConfiguration::SetStoryMode(int storyMode) { PlayerPrefs::SetInt(kS
 bool GameModeConfiguration::GetStoryMode() const { return PlayerPrefs::GetInt(kStoryModeKey, 0) == 1; }
 
 int GameModeConfiguration::GetStoryModeLevelState(int level) const {
-  return PlayerPrefs::GetInt(kStoryLevelStateKey + std::to_string(level), 0);
+  return PlayerPrefs::GetInt(Common::keyStoryLevelState + std::to_string(level), 0);
 }
 
 void GameModeConfiguration::SetStoryModeLevelState(int level, int state) {
-  PlayerPrefs::SetInt(kStoryLevelStateKey + std::to_string(level), state);
+  PlayerPrefs::SetInt(Common::keyStoryLevelState + std::to_string(level), state);
 }
 
 SGameMode GameModeConfiguration::GetGameMode() const {

@@ -103,23 +103,24 @@ std::vector<std::uint8_t> ConfigurationSerializer::getByteSave(int storyLevelCou
   return serializer.SerializeToByteArray();
 }
 
-bool ConfigurationSerializer::setByteSave(std::span<const std::uint8_t> bytes, int storyLevelCount) {
+bool ConfigurationSerializer::setByteSave(std::span<const std::uint8_t> bytes) {
   ConfigurationSerializer serializer;
   if (!serializer.DeserializeFromByteArray(bytes)) {
     Debug::LogError("ConfigurationSerializer setByteSave: the configuration could not be read; nothing restored");
     return false;
   }
-  serializer.ApplyToConfiguration(storyLevelCount);
+  serializer.ApplyToConfiguration();
   return true;
 }
 
-void ConfigurationSerializer::ApplyToConfiguration(int storyLevelCount) const {
+void ConfigurationSerializer::ApplyToConfiguration() const {
   std::unordered_map<std::string, char> kinds;
-  for (const Configuration::CloudSaveKey& k : Configuration::CloudSaveKeys(storyLevelCount)) kinds[k.key] = k.type;
+  for (const Configuration::CloudSaveKey& k : Configuration::CloudSaveKeys(0)) kinds[k.key] = k.type;
 
   for (const auto& [key, tagged] : m_configurationkeys) {
     auto known = kinds.find(key);
-    if (known == kinds.end()) {
+    const char kind = known != kinds.end() ? known->second : (Configuration::IsStoryLevelKey(key) ? 'i' : '\0');
+    if (kind == '\0') {
       Debug::LogWarning("ConfigurationSerializer: skipped \"" + key + "\", not a key the configuration saves");
       continue;
     }
@@ -128,9 +129,9 @@ void ConfigurationSerializer::ApplyToConfiguration(int storyLevelCount) const {
       Debug::LogWarning("ConfigurationSerializer: skipped \"" + key + "\", its value has no known tag");
       continue;
     }
-    if (tag != known->second) {
+    if (tag != kind) {
       Debug::LogWarning("ConfigurationSerializer: skipped \"" + key + "\", tagged '" + std::string(1, tag) +
-                        "' but saved as '" + std::string(1, known->second) + "'");
+                        "' but saved as '" + std::string(1, kind) + "'");
       continue;
     }
     std::string_view text = std::string_view(tagged).substr(1);

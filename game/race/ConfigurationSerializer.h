@@ -37,11 +37,13 @@ class ConfigurationSerializer {
   // Writes the entries of an image back into the preferences. The image is
   // read whole first: one that does not read changes nothing and answers
   // false. Only keys the configuration itself saves are written, each with
-  // its own kind; any other entry, or a value that does not read as its
-  // tag, is skipped and logged.
-  static bool setByteSave(std::span<const std::uint8_t> bytes, int storyLevelCount);
+  // its own kind (the story level states of every level the format can
+  // carry, Configuration::IsStoryLevelKey, not only this game's levels); any
+  // other entry, or a value that does not read as its tag, is skipped and
+  // logged.
+  static bool setByteSave(std::span<const std::uint8_t> bytes);
   // Writes the entries this serializer holds, as setByteSave does.
-  void ApplyToConfiguration(int storyLevelCount) const;
+  void ApplyToConfiguration() const;
 
   // The value texts of the three kinds.
   static std::string FormatInt(int value);

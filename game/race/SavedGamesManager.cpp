@@ -279,7 +279,6 @@ void SavedGamesManager::loadCallback(std::uint64_t tag, std::vector<std::uint8_t
 }
 
 bool SavedGamesManager::ProcessSavedData(const sSavedGameData& data) {
-  const int levels = LevelsCount();
   ConfigurationSerializer configurationImage;
   if (!configurationImage.DeserializeFromByteArray(data.ConfigurationData)) {
     Debug::LogError("SavedGamesManager: the saved configuration does not read; nothing restored");
@@ -305,13 +304,15 @@ bool SavedGamesManager::ProcessSavedData(const sSavedGameData& data) {
 
   configuration.Time().setGPSLastSaveTime(data.LastSavedTime);
   configuration.Time().setTotalPlayedTime(data.PlayedTime);
+  configurationImage.ApplyToConfiguration();
 
+  // Put back after the save's values, which would otherwise win: a player
+  // who answered the controls question here is not asked it again.
   if (languageLoaded) LanguageSettings::SetLanguage(language, true);
   configuration.setControls(controls);
   configuration.SetControlsChanged(controlsChanged);
   if (controlChoiceSeen) configuration.SetControlSelectionShowed();
 
-  configurationImage.ApplyToConfiguration(levels);
   store->setByte(data.StoreData);
   configuration.InitAdsEnabled();
   if (StoryInit) StoryInit();

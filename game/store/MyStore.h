@@ -124,10 +124,12 @@ class MyStore : public Store {
   // ---- real money ----
   // Adds the pack to the inventory (with the remove-ads effect and a
   // subscription's benefits), saves, then answers true; false when the
-  // catalogue has no such pack. The asker adds the pack's contents.
+  // catalogue has no such pack, and for PackRewarded and Subscription,
+  // which are not sold. The asker adds the pack's contents.
   void GrantPack(eStoreId pack, BuyCallback callback);
   // The benefits of an owned subscription: ads off, its packs owned once,
-  // and its daily grants for every whole day since the last one.
+  // and its daily grants once a whole day has passed since the last one
+  // (one day's worth per check, however far the clock moved).
   void CheckStateSubscription(const std::string& productId);
   bool IsMemberOfSubscription() const;
   // One of the real-money packs (subscriptions not counted) is owned.

@@ -173,6 +173,13 @@ bool MyStore::GiveProduct(const std::string& id, double quantity) {
 }
 
 void MyStore::GrantPack(eStoreId pack, BuyCallback callback) {
+  // The rewarded-video coins and the subscription offer's entry are not
+  // sold: granting them would mark the player a payer for nothing.
+  if (pack == eStoreId::PackRewarded || pack == eStoreId::Subscription) {
+    Debug::LogError("MyStore GrantPack: " + std::string(ToString(pack)) + " is not granted");
+    if (callback) callback(false);
+    return;
+  }
   ProductIAP* product = FindProduct(pack);
   if (!product) {
     Debug::LogError("MyStore GrantPack: no pack " + std::string(ToString(pack)));
@@ -215,6 +222,9 @@ void MyStore::CheckStateSubscription(const std::string& productId) {
 
   // Whole days since the last daily grant; the last grant moves forward by
   // exactly those days, so the part of a day left over counts next time.
+  // The grant follows the local clock, which the player can set: one check
+  // pays at most one day, so a clock set forward by a month pays one day,
+  // and a clock set back pays nothing until it passes the last grant again.
   const std::int64_t now = TimeConfiguration::Now().Ticks();
   const std::int64_t last = extra.lastGiveTicks < 0 ? 0 : extra.lastGiveTicks;
   if (now > last) {
@@ -228,7 +238,7 @@ void MyStore::CheckStateSubscription(const std::string& productId) {
     }
     if (days > 0) {
       for (const SubscriptionProduct::ProductDaily& daily : subscription->productIdsDaily) {
-        double quantity = static_cast<double>(days) * daily.quantity;
+        double quantity = daily.quantity;
         if (daily.id == kDailyLivesId) {
           BikeConfiguration& bike = Configuration::Instance().Bike();
           double lives = static_cast<double>(bike.GetLives()) + quantity;

@@ -30,7 +30,11 @@ void WriteEntries(BinaryWriter& writer, const StoreInventorySerializer::EntryMap
   }
 }
 
-bool ReadEntries(BinaryReader& reader, StoreInventorySerializer::EntryMap& entries) {
+// Reads one list of entries; false with `problem` set on the first fault.
+// A value the store could not take fails the read like a broken length, so
+// an image with one bad stock is refused whole rather than restored as 0.
+bool ReadEntries(BinaryReader& reader, const char* kind, StoreInventorySerializer::EntryMap& entries,
+                 std::string& problem) {
   std::optional<int32_t> count = reader.ReadCount(kAnyCount, kMinEntryBytes);
   if (!count) return false;
   // The count fits the bytes that remain, so reserving it is bounded.
@@ -46,6 +50,10 @@ bool ReadEntries(BinaryReader& reader, StoreInventorySerializer::EntryMap& entri
       std::optional<std::string> subKey = reader.ReadString();
       std::optional<std::string> value = reader.ReadString();
       if (!subKey || !value) return false;
+      if (std::string why = StoreText::ValueProblem(*subKey, *value); !why.empty()) {
+        problem = std::string(kind) + " " + *id + ": " + *subKey + " \"" + *value + "\" " + why;
+        return false;
+      }
       map.Set(std::move(*subKey), std::move(*value));
     }
     entries.Set(std::move(*id), std::move(map));
@@ -87,10 +95,15 @@ bool StoreInventorySerializer::DeserializeFromByteArray(std::span<const std::uin
 bool StoreInventorySerializer::Read(std::span<const std::uint8_t> bytes, EntryMap& products, EntryMap& currencies,
                                     bool log) {
   BinaryReader reader(bytes);
-  if (!ReadEntries(reader, products) || !ReadEntries(reader, currencies)) {
-    if (log)
-      Debug::LogError("StoreInventorySerializer: the inventory image is truncated or malformed at byte " +
-                      std::to_string(reader.position()) + " of " + std::to_string(bytes.size()));
+  std::string problem;
+  if (!ReadEntries(reader, "product", products, problem) || !ReadEntries(reader, "currency", currencies, problem)) {
+    if (log) {
+      if (!problem.empty())
+        Debug::LogError("StoreInventorySerializer: the inventory image is refused: " + problem);
+      else
+        Debug::LogError("StoreInventorySerializer: the inventory image is truncated or malformed at byte " +
+                        std::to_string(reader.position()) + " of " + std::to_string(bytes.size()));
+    }
     return false;
   }
   if (reader.remaining() != 0) {

@@ -39,9 +39,10 @@ class StoreInventorySerializer : public engine::MonoBehaviour {
 
   std::vector<std::uint8_t> SerializeToByteArray() const;
   // Reads a whole image. Only an image that reads to its end, with every
-  // count and length within the bytes that remain, replaces the two maps
-  // (a repeated id or sub-key keeps the later value); anything else is
-  // logged, changes nothing and answers false.
+  // count and length within the bytes that remain and every value one the
+  // store can take (StoreText::ValueProblem), replaces the two maps (a
+  // repeated id or sub-key keeps the later value); anything else is logged,
+  // changes nothing and answers false.
   bool DeserializeFromByteArray(std::span<const std::uint8_t> bytes);
   bool DeserializeFromByteArray(std::span<const std::uint8_t> bytes, std::size_t index, std::size_t count);
   // Whether DeserializeFromByteArray would take the image; keeps nothing.

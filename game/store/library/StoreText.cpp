@@ -4,12 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/format/NumberFormat.h"
 
 namespace {
-// Every whole number up to this magnitude is a double exactly.
-constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
-
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
     text.remove_prefix(1);
@@ -31,7 +30,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string StoreText::FormatStock(double stock) {
-  if (std::isfinite(stock) && stock == std::trunc(stock) && std::fabs(stock) <= kExactWholeLimit)
+  if (std::isfinite(stock) && stock == std::trunc(stock) && std::fabs(stock) <= kMaxStock)
     return engine::FormatWholeExact(stock);
   if (!std::isfinite(stock)) return engine::FormatWholeExact(stock);  // logs and writes "0"
   std::array<char, 64> buffer{};
@@ -53,4 +52,21 @@ std::optional<bool> StoreText::ParseFlag(std::string_view text) {
   if (EqualsIgnoringCase(text, "true")) return true;
   if (EqualsIgnoringCase(text, "false")) return false;
   return std::nullopt;
+}
+
+std::string StoreText::ValueProblem(std::string_view subKey, std::string_view text) {
+  if (text.empty()) return "";
+  if (subKey == kStock) {
+    std::optional<double> stock = ParseStock(text);
+    if (!stock) return "is not a number";
+    if (*stock < 0.0) return "is below 0";
+    if (*stock > kMaxStock) return "is above the largest stock the store holds";
+    return "";
+  }
+  if (subKey == kEquipped) return ParseFlag(text) ? "" : "is not True or False";
+  if (subKey == kExtraData) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    return !json.is_discarded() && json.is_object() ? "" : "is not a JSON object";
+  }
+  return "";
 }

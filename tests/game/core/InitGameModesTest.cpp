@@ -2,6 +2,7 @@
 // splash mode chosen by the backend's remote configuration, and the ways it
 // must not get stuck or run twice.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Button.h"
 #include "game/ads/GUI_SplashCrossPromotion.h"
+#include "game/core/Main.h"
+#include "game/race/SavedGamesManager.h"
+#include "game/store/MyStore.h"
 #include "game/services/FirebaseManager.h"
 #include "tests/game/core/InitGameFixture.h"
 
@@ -153,6 +157,42 @@ TEST_F(InitGameModesTest, DeclinedSignInIsNotAskedAgain) {
   PlayerPrefs::SetInt("GPSLoginCanceled", 1);
   EXPECT_EQ(RunStartUp(), (std::vector<std::string>{"ad requested", "menu loaded", "UiPlay open"}));
   EXPECT_GE(TraceIndex("sign-in skipped"), 0);
+}
+
+// The cloud save of the game as it starts: the manager is reached through
+// the root, and a save, an open and a load go through the game's own
+// objects and the games service it signed in to.
+TEST_F(InitGameModesTest, TheCloudSaveWorksInTheStartedGame) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": true})");
+  ASSERT_EQ(RunStartUp().back(), "UiPlay open");
+  ASSERT_NE(Main::Instance(), nullptr);
+  SavedGamesManager* saves = Main::Instance()->SavedGames();
+  ASSERT_NE(saves, nullptr);
+  EXPECT_EQ(saves->_timeout, 15.0f);
+  MyStore* store = MyStore::Instance();
+  ASSERT_NE(store, nullptr);
+  const double coins = store->FindCurrency(eCurrency::coin1)->stock();
+  store->GiveCoins(4321, eCurrency::coin1);
+
+  auto stepUntil = [this](const std::function<bool()>& done) {
+    for (int i = 0; i < 120 && !done(); ++i) Step();
+    return done();
+  };
+  std::optional<bool> saved;
+  saves->Save([&](bool ok) { saved = ok; });
+  ASSERT_TRUE(stepUntil([&] { return saved.has_value(); }));
+  EXPECT_TRUE(*saved);
+
+  store->GiveCoins(1000, eCurrency::coin1);
+  std::optional<bool> found;
+  saves->OpenSavedGame([&](bool f, TimeSpan, std::string) { found = f; });
+  ASSERT_TRUE(stepUntil([&] { return found.has_value(); }));
+  EXPECT_TRUE(*found);
+  std::optional<bool> loaded;
+  saves->LoadSavedGame([&](bool ok) { loaded = ok; });
+  ASSERT_TRUE(stepUntil([&] { return loaded.has_value(); }));
+  EXPECT_TRUE(*loaded);
+  EXPECT_EQ(store->FindCurrency(eCurrency::coin1)->stock(), coins + 4321) << "the saved coins came back";
 }
 
 // With no fetch notice at all the start-up waits 10 s, then goes to the menu.

@@ -59,7 +59,7 @@ TEST_F(ConfigurationBytesTest, FloatsAreInvariantAndRoundTrip) {
     Bytes bytes = ConfigurationSerializer::getByteSave(0);
     EXPECT_EQ(ValueOf(Read(bytes), "HighScore"), c.text);
     PlayerPrefs::SetFloat("HighScore", 99.0f);
-    ASSERT_TRUE(ConfigurationSerializer::setByteSave(bytes, 0));
+    ASSERT_TRUE(ConfigurationSerializer::setByteSave(bytes));
     EXPECT_EQ(PlayerPrefs::GetFloat("HighScore"), c.value);
   }
 }
@@ -72,7 +72,11 @@ TEST_F(ConfigurationBytesTest, ARestoreWritesOnlyTheConfigurationsOwnKeys) {
   image.SetConfigurationKey("DailyGiftNextTime", "s202403061200");
   image.SetConfigurationKey("player_name", "sRider");
   image.SetConfigurationKey("story_mode_level_state1", "i2");
-  image.SetConfigurationKey("story_mode_level_state9", "i2");  // beyond this game's levels
+  image.SetConfigurationKey("story_mode_level_state9", "i1");     // another device's level
+  image.SetConfigurationKey("story_mode_level_state999", "i2");   // the last the format carries
+  image.SetConfigurationKey("story_mode_level_state1000", "i2");  // beyond it
+  image.SetConfigurationKey("story_mode_level_state07", "i2");    // not how a level is spelt
+  image.SetConfigurationKey("story_mode_level_state-1", "i2");
   image.SetConfigurationKey("session_count", "x5");              // unknown tag
   image.SetConfigurationKey("Score", "s100");                    // tagged as the wrong kind
   image.SetConfigurationKey("FreeBike", "ilots");                // not an int
@@ -82,19 +86,22 @@ TEST_F(ConfigurationBytesTest, ARestoreWritesOnlyTheConfigurationsOwnKeys) {
   PlayerPrefs::SetInt("Score", 40);
 
   engine::LogCapture log;
-  ASSERT_TRUE(ConfigurationSerializer::setByteSave(image.SerializeToByteArray(), 3));
+  ASSERT_TRUE(ConfigurationSerializer::setByteSave(image.SerializeToByteArray()));
   EXPECT_EQ(PlayerPrefs::GetInt("Lives"), 12);
   EXPECT_EQ(PlayerPrefs::GetFloat("COLR2_"), 0.5f);
   EXPECT_EQ(PlayerPrefs::GetString("DailyGiftNextTime"), "202403061200");
   EXPECT_EQ(Configuration::Instance().GetPlayerName(), "Rider") << "the name in memory follows";
   EXPECT_EQ(PlayerPrefs::GetInt("story_mode_level_state1"), 2);
-  EXPECT_FALSE(PlayerPrefs::HasKey("story_mode_level_state9"));
+  EXPECT_EQ(PlayerPrefs::GetInt("story_mode_level_state9"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("story_mode_level_state999"), 2);
+  for (const char* key : {"story_mode_level_state1000", "story_mode_level_state07", "story_mode_level_state-1"})
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
   EXPECT_EQ(PlayerPrefs::GetInt("session_count"), 7);
   EXPECT_EQ(PlayerPrefs::GetInt("Score"), 40);
   EXPECT_FALSE(PlayerPrefs::HasKey("FreeBike"));
   EXPECT_FALSE(PlayerPrefs::HasKey("internet_probe_url"));
   EXPECT_FALSE(PlayerPrefs::HasKey("crrycoin1Stock"));
-  for (const char* key : {"story_mode_level_state9", "session_count", "Score", "FreeBike", "internet_probe_url",
+  for (const char* key : {"story_mode_level_state1000", "session_count", "Score", "FreeBike", "internet_probe_url",
                           "crrycoin1Stock"})
     EXPECT_TRUE(log.contains(std::string("skipped \"") + key)) << key;
 }
@@ -115,10 +122,10 @@ TEST_F(ConfigurationBytesTest, ABadImageChangesNothing) {
   bad.push_back(trailing);
   for (const Bytes& bytes : bad) {
     SCOPED_TRACE(bytes.size());
-    EXPECT_FALSE(ConfigurationSerializer::setByteSave(bytes, 2));
+    EXPECT_FALSE(ConfigurationSerializer::setByteSave(bytes));
     EXPECT_EQ(PlayerPrefs::GetInt("Lives"), 8);
   }
-  ASSERT_TRUE(ConfigurationSerializer::setByteSave(good, 2));
+  ASSERT_TRUE(ConfigurationSerializer::setByteSave(good));
   EXPECT_EQ(PlayerPrefs::GetInt("Lives"), 5);
 }
 

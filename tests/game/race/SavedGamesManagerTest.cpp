@@ -15,6 +15,8 @@
 #include "game/race/ConfigurationSerializer.h"
 #include "game/race/SavedGamesManager.h"
 #include "game/services/GooglePlayServicesCloud.h"
+#include "game/store/library/StoreInventorySerializer.h"
+#include "game/ui/localisation/LanguageSettings.h"
 #include "tests/game/store/StoreFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -38,6 +40,7 @@ class SavedGamesTest : public storetest::StoreFixture {
     for (MyStore* store : engine::FindObjectsOfType<MyStore>()) engine::DestroyImmediate(store->gameObject());
     PlayerPrefs::Close();
     GamesService::Instance().ResetForTests();
+    LanguageSettings::ResetForTests();
     engine::DataDir::Set(dataDir());
   }
 
@@ -214,6 +217,66 @@ TEST_F(SavedGamesTest, ASaveThatIsNotReadableRestoresNothing) {
   EXPECT_EQ(PlayerPrefs::GetInt("Lives"), 9) << "the configuration was not written either";
   EXPECT_EQ(store_->FindCurrency(eCurrency::coin1)->stock(), 50);
   EXPECT_EQ(storyInits_, 0);
+}
+
+// A restore keeps this device's language and its answer to the controls
+// question (the save's values come first, the kept ones after them), and
+// takes another device's story states where this game has no story mode.
+TEST_F(SavedGamesTest, ARestoreKeepsThisDevicesLanguageAndControlsChoice) {
+  Configuration& configuration = Configuration::Instance();
+  PlayerPrefs::SetInt("story_mode_level_state0", 2);
+  PlayerPrefs::SetInt("story_mode_level_state2", 1);
+  SavedGamesManager::sSavedGameData data;
+  data.ConfigurationData = ConfigurationSerializer::getByteSave(kStoryLevels);  // choice not yet seen
+  data.StoreData = store_->getByteSave();
+  PlayerPrefs::DeleteAll();
+
+  LanguageSettings::InitLanguage();
+  LanguageSettings::SetLanguage(SystemLanguage::French, false);
+  configuration.setControls(eControls::Buttons);
+  configuration.SetControlSelectionShowed();
+  manager_->StoryLevelsCount = [] { return 0; };  // no story mode here
+
+  ASSERT_TRUE(manager_->ProcessSavedData(data));
+  EXPECT_TRUE(configuration.GetControlSelectionShowed()) << "not asked the controls question again";
+  EXPECT_EQ(configuration.getControls(), eControls::Buttons);
+  EXPECT_EQ(LanguageSettings::currenLanguage(), SystemLanguage::French);
+  EXPECT_EQ(PlayerPrefs::GetString("currentLanguage"), "French");
+  EXPECT_EQ(PlayerPrefs::GetInt("story_mode_level_state0", -1), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("story_mode_level_state2", -1), 1);
+}
+
+// A cloud save whose inventory holds a stock the store cannot hold restores
+// nothing: neither the coins nor the configuration change.
+TEST_F(SavedGamesTest, ACloudSaveWithABadStockRestoresNothing) {
+  store_->GiveCoins(800, eCurrency::coin1);
+  PlayerPrefs::SetInt("Lives", 4);
+  int hours = 1;
+  for (const char* stock : {"lots", "NaN", "1e999", "-250000", "1e300"}) {
+    SCOPED_TRACE(stock);
+    StoreInventorySerializer* s = GameObject::Create("S")->AddComponent<StoreInventorySerializer>();
+    StoreTextMap coins;
+    coins.Set("Stock", stock);
+    s->SetCurrency("coin1", coins);
+    PlayerPrefs::SetInt("Lives", 9);
+    const Bytes settings = ConfigurationSerializer::getByteSave(kStoryLevels);
+    PlayerPrefs::SetInt("Lives", 4);
+    const Bytes blob = SavedGamesManager::BuildBlob("202403050700", s->SerializeToByteArray(), settings);
+    GamesService::Instance().savedGames().AddConflictingVersionForTests(
+        GooglePlayServicesCloud::kSlotName, blob, TimeSpan::FromHours(hours++), "202403050700|Phone");
+
+    std::optional<bool> found;
+    manager_->OpenSavedGame([&](bool f, TimeSpan, std::string) { found = f; });
+    ASSERT_TRUE(RunUntil([&] { return found.has_value(); }));
+    ASSERT_TRUE(*found);
+    std::optional<bool> loaded;
+    manager_->LoadSavedGame([&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+    EXPECT_FALSE(*loaded);
+    EXPECT_EQ(store_->FindCurrency(eCurrency::coin1)->stock(), 800);
+    EXPECT_EQ(PlayerPrefs::GetString("crrycoin1Stock"), "800");
+    EXPECT_EQ(PlayerPrefs::GetInt("Lives"), 4);
+  }
 }
 
 // An answer that comes after its request timed out is ignored: it neither

@@ -160,6 +160,57 @@ TEST_F(InventoryBytesTest, ABadImageChangesNothing) {
   EXPECT_EQ(PlayerPrefs::GetString("crrycoin1Stock"), "500");
 }
 
+// A well-formed image with a value the store cannot hold is refused whole,
+// as a truncated one is: the coins are not turned into 0, a debt or a
+// fortune. The largest stock the store holds still restores to the coin.
+TEST_F(InventoryBytesTest, AValueTheStoreCannotHoldRefusesTheImage) {
+  MyStore* store = MakeStore();
+  store->GiveCoins(1234, eCurrency::coin1);
+  store->GiveCar(eBike::YamahaR1);
+  const Bytes good = store->getByteSave();
+  const std::string bike = store->FindCar(eBike::YamahaR1)->id();
+
+  struct Case {
+    const char* id;  // "coin1" is the currency, any other a product
+    const char* subKey;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"coin1", "Stock", "lots"},     {"coin1", "Stock", "NaN"},   {"coin1", "Stock", "1e999"},
+      {"coin1", "Stock", "-250000"},  {"coin1", "Stock", "1e300"}, {"YamahaR1", "Equipped", "yes"},
+      {"weeklys", "extradata", "{\"isGivePrice\":"},
+  };
+  engine::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.subKey) + " " + c.value);
+    StoreInventorySerializer* s = GameObject::Create("S")->AddComponent<StoreInventorySerializer>();
+    StoreTextMap entry;
+    entry.Set("Stock", "1");
+    entry.Set(c.subKey, c.value);
+    StoreTextMap bikeEntry;
+    bikeEntry.Set("Stock", "1");
+    if (std::string(c.id) == "coin1") {
+      s->SetCurrency("coin1", entry);
+      s->SetProduct(bike, bikeEntry);
+    } else {
+      s->SetProduct(std::string(c.id) == "YamahaR1" ? bike : c.id, entry);
+    }
+    const Bytes image = s->SerializeToByteArray();
+    EXPECT_FALSE(StoreInventorySerializer::IsValidImage(image));
+    EXPECT_FALSE(store->setByte(image));
+    EXPECT_EQ(store->getByteSave(), good);
+    EXPECT_EQ(PlayerPrefs::GetString("crrycoin1Stock"), "1234");
+  }
+  EXPECT_TRUE(log.contains("the inventory image is refused: currency coin1: Stock \"-250000\" is below 0"));
+
+  StoreInventorySerializer* s = GameObject::Create("S")->AddComponent<StoreInventorySerializer>();
+  StoreTextMap most;
+  most.Set("Stock", "9007199254740992");
+  s->SetCurrency("coin1", most);
+  ASSERT_TRUE(store->setByte(s->SerializeToByteArray()));
+  EXPECT_EQ(store->FindCurrency(eCurrency::coin1)->stock(), StoreText::kMaxStock);
+}
+
 TEST_F(InventoryBytesTest, PreferencesKeepTheInventoryUnderTheirKeys) {
   StoragePlayerPrefs* prefs = GameObject::Create("Prefs")->AddComponent<StoragePlayerPrefs>();
   EXPECT_EQ(prefs->BuildProductKey("M12", "Stock"), "prdM12Stock");

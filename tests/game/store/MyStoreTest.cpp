@@ -263,6 +263,8 @@ TEST_F(MyStoreTest, AGrantIsSavedBeforeItIsAnswered) {
   const Case cases[] = {
       {eStoreId::PackCoins1, true, true, "1", "0"},
       {eStoreId::NoStoreId, false, true, "", "0"},
+      {eStoreId::PackRewarded, false, true, "", "0"},  // not sold
+      {eStoreId::Subscription, false, true, "", "0"},
       {eStoreId::RemoveAds, true, false, "2", "2"},  // its own grant and its remove-ads effect
   };
   for (const Case& c : cases) {
@@ -307,16 +309,17 @@ TEST_F(MyStoreTest, ASubscriptionGrantsItsPacksOnceAndItsDailyItemsPerWholeDay) 
   const std::int64_t firstGrant = extra.lastGiveTicks;
   EXPECT_EQ(firstGrant, TimeConfiguration::Now().Ticks());
 
-  // Two days and five hours later: two days' worth, and the last grant moves
-  // by exactly two days. An hour later: nothing.
+  // Two days and five hours later: one day's worth (a check pays at most
+  // one), and the last grant moves by exactly two days. An hour later:
+  // nothing.
   AdvanceHours(53);
   store->CheckStateSubscription("weeklys");
-  EXPECT_EQ(Configuration::Instance().Bike().GetLives(), 3 + 6);
-  EXPECT_EQ(store->FindProduct(eStoreId::Revives)->stock(), 2 + 4);
+  EXPECT_EQ(Configuration::Instance().Bike().GetLives(), 3 + 3);
+  EXPECT_EQ(store->FindProduct(eStoreId::Revives)->stock(), 2 + 2);
   EXPECT_EQ(extra.lastGiveTicks, firstGrant + 2 * engine::TimeSpan::TicksPerDay);
   AdvanceHours(1);
   store->CheckStateSubscription("weeklys");
-  EXPECT_EQ(Configuration::Instance().Bike().GetLives(), 9);
+  EXPECT_EQ(Configuration::Instance().Bike().GetLives(), 6);
   EXPECT_EQ(extra.lastProductIapState.size(), 2u) << "the packs are set owned once";
 
   // The state travels with the product: a restart 20 hours on, at the start
@@ -326,7 +329,7 @@ TEST_F(MyStoreTest, ASubscriptionGrantsItsPacksOnceAndItsDailyItemsPerWholeDay) 
   MyStore* again = GameObject::Create("Store")->AddComponent<MyStore>();
   again->_subscriptions.front()->productIdsDaily = {{"Lives", 3}};
   world().Frame(1.0f / 60.0f);
-  EXPECT_EQ(Configuration::Instance().Bike().GetLives(), 12);
+  EXPECT_EQ(Configuration::Instance().Bike().GetLives(), 9);
   EXPECT_EQ(again->FindProduct<SubscriptionProduct>("weeklys")->extraData().lastGiveTicks,
             firstGrant + 3 * engine::TimeSpan::TicksPerDay);
 
@@ -335,6 +338,36 @@ TEST_F(MyStoreTest, ASubscriptionGrantsItsPacksOnceAndItsDailyItemsPerWholeDay) 
   const auto& monthly = again->FindProduct<SubscriptionProduct>("monthly")->extraData();
   ASSERT_EQ(monthly.lastProductIapState.size(), 2u);
   EXPECT_EQ(monthly.lastProductIapState[1].stock, 1);
+}
+
+// The daily grant follows the local clock, which the player can move: a
+// clock set forward a year pays one day, and set back again pays nothing
+// until it passes the last grant once more.
+TEST_F(MyStoreTest, AMovedClockNeverPaysMoreThanADay) {
+  MyStore* store = GameObject::Create("Store")->AddComponent<MyStore>();
+  store->_subscriptions.front()->productIdsDaily = {{"Lives", 3}};
+  world().Frame(1.0f / 60.0f);
+  store->GrantPack(eStoreId::weeklys, nullptr);
+  BikeConfiguration& bike = Configuration::Instance().Bike();
+  ASSERT_EQ(bike.GetLives(), 3);
+
+  struct Step {
+    double hours;  // the clock moves by this much before the check
+    int lives;     // lives after the check
+  };
+  const Step steps[] = {
+      {365 * 24.0, 6},   // set forward a year: one day
+      {1.0, 6},          // checked again soon after: nothing
+      {-365 * 24.0, 6},  // set back to the true date: nothing
+      {200 * 24.0, 6},   // still before the last grant
+      {166 * 24.0, 9},   // past it by a day: one day again
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.hours);
+    AdvanceHours(step.hours);
+    store->CheckStateSubscription("weeklys");
+    EXPECT_EQ(bike.GetLives(), step.lives);
+  }
 }
 
 }  // namespace
