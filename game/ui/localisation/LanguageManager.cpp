@@ -1,5 +1,6 @@
 #include "game/ui/localisation/LanguageManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -10,17 +11,39 @@
 using engine::Debug;
 using engine::PlayerPrefs;
 
+std::optional<SystemLanguage> LanguageManager::StoredChoice(const std::string& stored) {
+  if (stored == m_checkedStored) return m_storedChoice;
+  m_checkedStored = stored;
+  m_storedChoice.reset();
+  // A damaged or foreign value, or a language this game has no texts for,
+  // must not stop the game from speaking: treat it as no choice at all.
+  std::optional<SystemLanguage> chosen = ParseLanguage(stored);
+  if (!chosen) {
+    Debug::LogError("LanguageManager: stored language \"" + stored + "\" is not a known language; ignored");
+    return std::nullopt;
+  }
+  LanguageConfiguration config = ReadLanguageConfiguration();
+  if (config.loaded) {
+    const std::vector<SystemLanguage> supported = ParseSupportedLanguages(config.languagessupported);
+    if (std::find(supported.begin(), supported.end(), *chosen) == supported.end()) {
+      Debug::LogError("LanguageManager: stored language \"" + stored + "\" is not one this game offers; ignored");
+      return std::nullopt;
+    }
+  }
+  m_storedChoice = chosen;
+  return m_storedChoice;
+}
+
 SystemLanguage LanguageManager::GetCurrentLanguage() {
   std::string stored = PlayerPrefs::GetString(kPreferenceKey, kNoLanguage);
   if (stored != kNoLanguage) {
-    if (std::optional<SystemLanguage> chosen = ParseLanguage(stored)) {
+    if (std::optional<SystemLanguage> chosen = StoredChoice(stored)) {
       m_currentLanguage = *chosen;
-      SetCurrentLanguage(*chosen);  // the preference then holds the canonical name
+      // Written only to give the name its own capitals: this is read on
+      // every frame that shows a text, and each write is a commit.
+      if (stored != LanguageName(*chosen)) SetCurrentLanguage(*chosen);
       return m_currentLanguage;
     }
-    // A damaged or foreign value must not stop the game from speaking:
-    // treat it as no choice at all.
-    Debug::LogError("LanguageManager: stored language \"" + stored + "\" is not a known language; ignored");
   }
 
   LanguageConfiguration config = ReadLanguageConfiguration();

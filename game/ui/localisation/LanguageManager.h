@@ -1,8 +1,11 @@
 #pragma once
 // The current language: the one the player chose (preference
-// "currentLanguage", "-" until a choice is made), else the device language
-// when the configuration lists it, else the configured default. Until a
-// language is chosen the configuration is read again on every call.
+// "currentLanguage", "-" until a choice is made) when it is one the
+// configuration lists, else the device language when the configuration
+// lists it, else the configured default. Until a language is chosen the
+// configuration is read again on every call.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/ui/localisation/ILanguageManager.h"
@@ -18,5 +21,11 @@ class LanguageManager : public ILanguageManager {
   static constexpr const char* kNoLanguage = "-";
 
  private:
+  // The stored choice when it names a listed language; checked (and a
+  // refusal logged) once per stored text.
+  std::optional<SystemLanguage> StoredChoice(const std::string& stored);
+
   SystemLanguage m_currentLanguage = SystemLanguage::English;
+  std::optional<std::string> m_checkedStored;
+  std::optional<SystemLanguage> m_storedChoice;
 };

@@ -112,22 +112,36 @@ TEST_F(LocalisationTest, StoredLanguageNames) {
     std::string stored;
     SystemLanguage expected;
     std::string storedAfter;
-    bool logged;
+    const char* logged;  // the error line's reason, or none
   };
   const std::vector<Case> cases = {
-      {"english", SystemLanguage::English, "English", false},  // rewritten with its own capitals
-      {"SPANISH", SystemLanguage::Spanish, "Spanish", false},
-      {"Klingon", SystemLanguage::English, "Klingon", true},   // ignored as if absent (device: English)
-      {"", SystemLanguage::English, "", true},
+      {"english", SystemLanguage::English, "English", nullptr},  // rewritten with its own capitals
+      {"SPANISH", SystemLanguage::Spanish, "Spanish", nullptr},
+      {"French", SystemLanguage::French, "French", nullptr},
+      {"Klingon", SystemLanguage::English, "Klingon", "is not a known language"},  // ignored as if absent
+      {"", SystemLanguage::English, "", "is not a known language"},
+      // A language the platform knows but this game has no texts for.
+      {"Japanese", SystemLanguage::English, "Japanese", "is not one this game offers"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     PlayerPrefs::SetString("currentLanguage", c.stored);
+    ASSERT_TRUE(PlayerPrefs::Save());
     LanguageSettings::ResetForTests();
     LogCapture log;
-    EXPECT_EQ(LanguageSettings::currenLanguage(), c.expected);
+    LanguageSettings::InitLanguage();
+    // Read as every frame that shows a text reads it.
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(LanguageSettings::currenLanguage(), c.expected);
     EXPECT_EQ(PlayerPrefs::GetString("currentLanguage"), c.storedAfter);
-    EXPECT_EQ(log.contains(engine::LogLevel::Error, "is not a known language"), c.logged);
+    EXPECT_EQ(PlayerPrefs::IsDirty(), c.stored != c.storedAfter) << "written only to fix the capitals";
+    EXPECT_NE(LanguageSettings::GetString("hello"), "KEY NOT FOUND");
+    const std::vector<std::string> errors = ErrorLines(log);
+    if (c.logged) {
+      ASSERT_EQ(errors.size(), 1u) << "said once";
+      EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+    } else {
+      EXPECT_TRUE(errors.empty()) << errors[0];
+    }
   }
 }
 
