@@ -34,20 +34,20 @@ constexpr const char* kUpsert =
     "fvalue = excluded.fvalue, svalue = excluded.svalue";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 
-// Errors that say nothing about the file itself: moving it aside for them
-// would hide a good store from the player.
-bool IsEnvironmentError(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-      return true;
-    default:
-      return false;
-  }
+// Only these say the file itself is damaged; for any other error moving it
+// aside would hide a good store from the player.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The file or its folder may not be written by this user (a file of mode
+// 000, one left by a run as another user, a read-only folder): the values
+// are read without writing, and kept.
+bool IsPermissionFault(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM ||
+         primary == SQLITE_AUTH;
 }
 
 std::string ErrorText(sqlite3* db, int rc) {
@@ -104,65 +104,14 @@ void PrefsStore::Close() {
   deleted_.clear();
   wipe_ = false;
   failedSaves_ = 0;
+  notSaved_ = false;
   opened_ = false;
 }
 
-PrefsStore::OpenResult PrefsStore::OpenDatabase(std::string& problem) {
-  // Closing normally checkpoints and deletes the -wal file; a damaged store's
-  // files are kept whole, so that is switched off first.
-  auto closeDamaged = [&]() {
-    if (db_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    CloseDatabase();
-    values_.clear();
-    return OpenResult::Damaged;
-  };
-  auto fail = [&](int rc) {
-    problem = ErrorText(db_, rc);
-    if (!IsEnvironmentError(rc)) return closeDamaged();
-    CloseDatabase();
-    values_.clear();
-    return OpenResult::Unavailable;
-  };
-
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-
-  // Checks come first and only read, so a file found damaged is moved aside
-  // exactly as it was found. quick_check also finds damaged pages that a plain
-  // scan would miss but a later Save would trip over; a prefs file is small.
-  std::string check;
-  if ((rc = RunStatement(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
-  if (check != "ok") {
-    problem = "integrity check failed: " + check;
-    return closeDamaged();
-  }
-  std::string tables;
-  rc = RunStatement(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tables);
-  if (rc != SQLITE_OK) return fail(rc);
-  const bool hasTable = tables != "0";
-  // Preparing the writes checks that an existing table has our columns and key.
-  auto prepareWrites = [&]() {
-    int r = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-    if (r == SQLITE_OK) r = sqlite3_prepare_v3(db_, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &delete_, nullptr);
-    return r;
-  };
-  if (hasTable && (rc = prepareWrites()) != SQLITE_OK) return fail(rc);
-
-  // WAL keeps the old values readable until a commit lands; with
-  // synchronous=FULL every committed Save also survives a power cut, not
-  // only a killed process. A Save is a few pages, so the extra sync is cheap.
-  if ((rc = RunStatement(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-  if ((rc = RunStatement(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
-  if (!hasTable) {
-    if ((rc = RunStatement(db_, kSchema)) != SQLITE_OK) return fail(rc);
-    if ((rc = prepareWrites()) != SQLITE_OK) return fail(rc);
-  }
-
+int PrefsStore::LoadValues(sqlite3* db, int& skipped) {
   sqlite3_stmt* select = nullptr;
-  if ((rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr)) != SQLITE_OK) return fail(rc);
-  int skipped = 0;
+  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+  if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     const unsigned char* keyText = sqlite3_column_text(select, 0);
     if (keyText == nullptr) {
@@ -188,7 +137,109 @@ PrefsStore::OpenResult PrefsStore::OpenDatabase(std::string& problem) {
     }
   }
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) return fail(rc);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+namespace {
+// A path as the file name of an SQLite URI.
+std::string UriPath(const std::filesystem::path& path) {
+  std::string out = "file:";
+  for (unsigned char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+}  // namespace
+
+bool PrefsStore::ReadWithoutWriting() {
+  // A plain read-only open first; in a read-only folder SQLite has no room
+  // for the shared-memory file of a logged store, so then the file is read
+  // as it lies on disk.
+  for (bool asOnDisk : {false, true}) {
+    sqlite3* db = nullptr;
+    const std::string name = asOnDisk ? UriPath(path_) + "?immutable=1" : path_.string();
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    int skipped = 0;
+    if (rc == SQLITE_OK) rc = LoadValues(db, skipped);
+    sqlite3_close(db);
+    if (rc == SQLITE_OK) return true;
+    values_.clear();
+  }
+  return false;
+}
+
+PrefsStore::OpenResult PrefsStore::OpenDatabase(std::string& problem) {
+  // Closing normally checkpoints and deletes the -wal file; a damaged store's
+  // files are kept whole, so that is switched off first.
+  auto closeDamaged = [&]() {
+    if (db_ != nullptr) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CloseDatabase();
+    values_.clear();
+    return OpenResult::Damaged;
+  };
+  auto fail = [&](int rc) {
+    problem = ErrorText(db_, rc);
+    if (IsDamage(rc)) return closeDamaged();
+    CloseDatabase();
+    values_.clear();
+    return IsPermissionFault(rc) ? OpenResult::NotWritable : OpenResult::Unavailable;
+  };
+
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  // SQLite falls back to reading a file it may not write.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    fail(SQLITE_READONLY);
+    problem = "the file is read-only for this user";
+    return OpenResult::NotWritable;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  // Checks come first and only read, so a file found damaged is moved aside
+  // exactly as it was found. quick_check also finds damaged pages that a plain
+  // scan would miss but a later Save would trip over; a prefs file is small.
+  std::string check;
+  if ((rc = RunStatement(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
+  if (check != "ok") {
+    problem = "integrity check failed: " + check;
+    return closeDamaged();
+  }
+  std::string tables;
+  rc = RunStatement(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tables);
+  if (rc != SQLITE_OK) return fail(rc);
+  const bool hasTable = tables != "0";
+  // Preparing the writes checks that an existing table has our columns and key.
+  auto prepareWrites = [&]() {
+    int r = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (r == SQLITE_OK) r = sqlite3_prepare_v3(db_, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &delete_, nullptr);
+    return r;
+  };
+  if (hasTable && (rc = prepareWrites()) != SQLITE_OK) {
+    if ((rc & 0xff) != SQLITE_ERROR) return fail(rc);
+    problem = std::string("its prefs table is of another layout: ") + sqlite3_errmsg(db_);
+    return closeDamaged();
+  }
+
+  // WAL keeps the old values readable until a commit lands; with
+  // synchronous=FULL every committed Save also survives a power cut, not
+  // only a killed process. A Save is a few pages, so the extra sync is cheap.
+  if ((rc = RunStatement(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+  if ((rc = RunStatement(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
+  if (!hasTable) {
+    if ((rc = RunStatement(db_, kSchema)) != SQLITE_OK) return fail(rc);
+    if ((rc = prepareWrites()) != SQLITE_OK) return fail(rc);
+  }
+
+  int skipped = 0;
+  if ((rc = LoadValues(db_, skipped)) != SQLITE_OK) return fail(rc);
   if (skipped > 0) {
     problem = std::to_string(skipped) + " unreadable entries skipped";
   }
@@ -206,6 +257,7 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
     deleted_.clear();
     wipe_ = false;
     failedSaves_ = 0;
+    notSaved_ = false;
     opened_ = true;
     path_ = file;
 
@@ -243,7 +295,16 @@ bool PrefsStore::Open(const std::filesystem::path& file) {
       }
     }
 
-    if (result == OpenResult::Ok) {
+    if (result == OpenResult::NotWritable) {
+      // Said once here; the saves that follow fail without a word.
+      notSaved_ = true;
+      if (ReadWithoutWriting())
+        lines.emplace_back(LogLevel::Error, "PlayerPrefs: " + path_.string() + " cannot be written (" + problem +
+                                                "); its values are kept for this run, but nothing will be saved");
+      else
+        lines.emplace_back(LogLevel::Error, "PlayerPrefs: " + path_.string() + " cannot be opened (" + problem +
+                                                "); nothing will be saved this run");
+    } else if (result == OpenResult::Ok) {
       ok = true;
       if (!problem.empty()) lines.emplace_back(LogLevel::Error, "PlayerPrefs: " + path_.string() + ": " + problem);
     } else if (!problem.empty()) {
@@ -340,6 +401,7 @@ bool PrefsStore::Save() {
   {
     std::lock_guard lock(mutex_);
     if (!wipe_ && changed_.empty() && deleted_.empty()) return true;
+    if (notSaved_) return false;
     if (SaveLocked(error)) {
       recoveredAfter = failedSaves_;
       failedSaves_ = 0;

@@ -31,10 +31,15 @@ class PrefsStore {
   PrefsStore& operator=(const PrefsStore&) = delete;
 
   // Opens (or creates) the database file at `file` and loads every value.
-  // A damaged or unreadable file is moved aside to "<file>.damaged-<unix time>"
-  // and a fresh store is started. Answers false when no database could be
-  // opened at all; the store then works from memory only and Save() fails.
-  // Unsaved changes of a previously open file are dropped.
+  // A damaged file (SQLite finds it corrupt or not a database, or its table
+  // is of another layout) is moved aside to "<file>.damaged-<unix time>" and
+  // a fresh store is started. A file this user may not write or open (its
+  // mode, its owner, a read-only folder) is never moved: its values are read
+  // without writing when they can be, one line says that nothing will be
+  // saved and why, and every Save() with changes answers false without
+  // another line. Answers false when no database is open for writing; the
+  // store then works from memory. Unsaved changes of a previously open file
+  // are dropped.
   bool Open(const std::filesystem::path& file);
   // Drops unsaved changes and closes the file.
   void Close();
@@ -71,8 +76,14 @@ class PrefsStore {
   using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
   using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
-  enum class OpenResult { Ok, Damaged, Unavailable };
+  enum class OpenResult { Ok, Damaged, NotWritable, Unavailable };
   OpenResult OpenDatabase(std::string& problem);
+  // Adds every row of `db` to values_; an SQLite error code, SQLITE_OK at
+  // the end.
+  int LoadValues(sqlite3* db, int& skipped);
+  // Loads the values of a file opened without writing; false (none kept)
+  // when it cannot be read at all.
+  bool ReadWithoutWriting();
   void CloseDatabase();
   bool SaveLocked(std::string& error);
   void MarkChanged(std::string_view key);
@@ -96,6 +107,8 @@ class PrefsStore {
   // Failed saves in a row; only the first of a run is logged so a frame
   // loop saving every frame does not flood the log.
   int failedSaves_ = 0;
+  // The file may not be written this run; Open() has said so.
+  bool notSaved_ = false;
 };
 
 }  // namespace engine

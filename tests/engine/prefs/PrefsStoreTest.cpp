@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "tests/engine/prefs/ReadBytes.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -318,6 +319,66 @@ TEST_F(PrefsStoreTest, StoreWithoutAFileWorksInMemoryAndCannotSave) {
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(store.IsDirty());
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "no-such-dir"));
+}
+
+// A store this user may not write is never taken for damage: nothing is
+// moved aside or changed, the values are kept when they can be read, one
+// line says that nothing will be saved, and the saves that follow fail
+// quietly. Run with a plain user's rights, which the file modes stop.
+TEST_F(PrefsStoreTest, AStoreThisUserMayNotWriteIsKeptAsItIs) {
+  const std::optional<testsupport::PlainUser> user = testsupport::PlainUserForTests();
+  if (!user) GTEST_SKIP() << "running as root and the system has no other user to test permissions with";
+
+  struct Case {
+    const char* name;
+    std::filesystem::perms file;
+    std::filesystem::perms folder;
+    bool fileIsTheUsers;  // else it stays root's (when this test runs as root)
+    bool valuesKept;
+  };
+  using std::filesystem::perms;
+  const Case cases[] = {
+      {"a file of mode 000", perms::none, perms::owner_all, false, false},
+      {"a file left by a run as another user", perms(0444), perms::owner_all, false, true},
+      {"a read-only folder", perms(0644), perms(0555), true, true},
+  };
+  std::filesystem::permissions(dir_.path(), perms(0711));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = dir_ / c.name;
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / "prefs.db";
+    {
+      PrefsStore store;
+      ASSERT_TRUE(store.Open(file));
+      store.SetInt("coins", 7);
+      ASSERT_TRUE(store.Save());
+    }
+    const std::string bytes = ReadBytes(file);
+    testsupport::GiveTo(folder, *user);
+    if (c.fileIsTheUsers) testsupport::GiveTo(file, *user);
+    std::filesystem::permissions(file, c.file);
+    std::filesystem::permissions(folder, c.folder);
+
+    const std::string failed = testsupport::RunAs(*user, [&]() -> std::string {
+      LogCapture log;
+      PrefsStore store;
+      if (store.Open(file)) return "opened for writing";
+      if (log.lines().size() != 1) return std::to_string(log.lines().size()) + " lines at open";
+      const std::string line = log.lines()[0].text;
+      if (line.find("nothing will be saved") == std::string::npos) return "said: " + line;
+      if (c.valuesKept && store.GetInt("coins") != 7) return "the values were not kept: " + line;
+      store.SetInt("coins", 8);
+      if (store.Save() || store.SaveIfDirty()) return "a save answered success";
+      if (log.lines().size() != 1) return "the failed saves said more: " + log.lines().back().text;
+      return "";
+    });
+    EXPECT_EQ(failed, "");
+    std::filesystem::permissions(folder, perms::owner_all);
+    EXPECT_TRUE(ReadBytes(file) == bytes) << "the file was changed";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace
