@@ -1,6 +1,9 @@
 #include "engine/platform/GamesServiceSavedGames.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -49,7 +52,30 @@ struct Version {
   SavedGameMetadata md;
 };
 
-std::optional<SavedGameMetadata> ReadMeta(const fs::path& path, const std::string& name) {
+fs::path MetaPath(const fs::path& folder, const std::string& stem) { return folder / (stem + ".meta"); }
+
+// Each write of a version puts its bytes in a file of their own,
+// "<stem>#<n>.sav", and then its metadata, which names that file. The
+// metadata's rename is the one step that changes the version, so a crash
+// between the two writes leaves the older pair whole (the new bytes are
+// an unnamed leftover, removed by the next write). '#' never appears in a
+// plain name. Versions written before the metadata named its bytes keep
+// them in "<stem>.sav".
+bool IsDataFileOf(const std::string& file, const std::string& stem) {
+  if (file == stem + ".sav") return true;
+  const std::string prefix = stem + "#";
+  if (file.size() <= prefix.size() + 4 || file.compare(0, prefix.size(), prefix) != 0) return false;
+  if (file.compare(file.size() - 4, 4, ".sav") != 0) return false;
+  const std::string token = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+  return std::all_of(token.begin(), token.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+struct StoredMeta {
+  SavedGameMetadata md;
+  fs::path data;  // the file of its bytes
+};
+
+std::optional<StoredMeta> ReadMeta(const fs::path& path, const std::string& name) {
   auto text = platform_files::ReadAll(path);
   if (!text) return std::nullopt;
   auto json = nlohmann::json::parse(*text, nullptr, false);
@@ -57,20 +83,52 @@ std::optional<SavedGameMetadata> ReadMeta(const fs::path& path, const std::strin
     Debug::LogError("GamesService: damaged saved-game metadata " + path.filename().string());
     return std::nullopt;
   }
-  SavedGameMetadata md;
+  StoredMeta stored;
+  SavedGameMetadata& md = stored.md;
   md.filename = name;
   md.description = json.value("description", std::string());
   md.totalTimePlayed = TimeSpan(json.value("playedTicks", std::int64_t{0}));
   md.lastModifiedMs = json.value("modifiedMs", std::int64_t{0});
-  return md;
+  const std::string stem = path.stem().string();
+  const nlohmann::json* data = json.contains("data") ? &json["data"] : nullptr;
+  const std::string file = data && data->is_string() ? data->get<std::string>() : stem + ".sav";
+  if (!IsDataFileOf(file, stem)) {
+    Debug::LogError("GamesService: saved-game metadata " + path.filename().string() + " names no data file of its own");
+    return std::nullopt;
+  }
+  stored.data = path.parent_path() / file;
+  return stored;
 }
 
-bool WriteMeta(const fs::path& path, const SavedGameMetadata& md) {
+// The data files of `stem` in `folder` other than `keep`.
+std::vector<fs::path> OtherDataFiles(const fs::path& folder, const std::string& stem, const fs::path& keep) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.path() != keep && IsDataFileOf(entry.path().filename().string(), stem)) files.push_back(entry.path());
+  return files;
+}
+
+// Writes one version: its bytes, then the metadata naming them; then the
+// bytes of the version it replaced go.
+bool WriteVersion(const fs::path& folder, const std::string& stem, const SavedGameMetadata& md,
+                  std::string_view bytes) {
+  static std::atomic<unsigned> counter{0};
+  const std::string file = stem + "#" + std::to_string(Clock::NowUtcMs()) + "-" + std::to_string(getpid()) + "-" +
+                           std::to_string(counter++) + ".sav";
+  if (!platform_files::WriteAtomically(folder / file, bytes)) return false;
   nlohmann::ordered_json json;
   json["description"] = md.description;
   json["playedTicks"] = md.totalTimePlayed.Ticks();
   json["modifiedMs"] = md.lastModifiedMs;
-  return platform_files::WriteAtomically(path, platform_files::JsonText(json));
+  json["data"] = file;
+  std::error_code ec;
+  if (!platform_files::WriteAtomically(MetaPath(folder, stem), platform_files::JsonText(json))) {
+    fs::remove(folder / file, ec);
+    return false;
+  }
+  for (const fs::path& old : OtherDataFiles(folder, stem, folder / file)) fs::remove(old, ec);
+  return true;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
@@ -82,9 +140,6 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
 std::string_view AsText(const std::vector<std::uint8_t>& data) {
   return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
-
-fs::path DataPath(const fs::path& folder, const std::string& stem) { return folder / (stem + ".sav"); }
-fs::path MetaPath(const fs::path& folder, const std::string& stem) { return folder / (stem + ".meta"); }
 
 // Versions written elsewhere are kept as "<name>~<n>"; '~' never appears in a
 // plain name, so they cannot clash with a slot.
@@ -101,10 +156,11 @@ std::vector<std::string> ConflictStems(const fs::path& folder, const std::string
   return stems;
 }
 
+// The metadata goes first, so a version is never named with its bytes gone.
 void RemoveVersion(const fs::path& folder, const std::string& stem) {
   std::error_code ec;
-  fs::remove(DataPath(folder, stem), ec);
   fs::remove(MetaPath(folder, stem), ec);
+  for (const fs::path& data : OtherDataFiles(folder, stem, {})) fs::remove(data, ec);
 }
 
 }  // namespace
@@ -128,20 +184,20 @@ void GamesServiceSavedGames::OpenWithAutomaticConflictResolution(std::string_vie
 
   std::vector<Version> versions;
   bool slotHasOwnVersion = false;
-  if (auto md = ReadMeta(MetaPath(folder, name), name)) {
-    versions.push_back({DataPath(folder, name), MetaPath(folder, name), *md});
+  if (auto stored = ReadMeta(MetaPath(folder, name), name)) {
+    versions.push_back({stored->data, MetaPath(folder, name), stored->md});
     slotHasOwnVersion = true;
   }
   for (const auto& stem : ConflictStems(folder, name))
-    if (auto md = ReadMeta(MetaPath(folder, stem), name))
-      versions.push_back({DataPath(folder, stem), MetaPath(folder, stem), *md});
+    if (auto stored = ReadMeta(MetaPath(folder, stem), name))
+      versions.push_back({stored->data, MetaPath(folder, stem), stored->md});
 
   SavedGameMetadata opened;
   opened.filename = name;
   bool ok = true;
   if (versions.empty()) {
     opened.lastModifiedMs = Clock::NowUtcMs();
-    ok = platform_files::WriteAtomically(DataPath(folder, name), "") && WriteMeta(MetaPath(folder, name), opened);
+    ok = WriteVersion(folder, name, opened, "");
   } else {
     // The longest played time wins; on a tie the slot's own version stays.
     auto best = versions.begin();
@@ -152,8 +208,7 @@ void GamesServiceSavedGames::OpenWithAutomaticConflictResolution(std::string_vie
     // before the other versions go (also when the slot had none of its own).
     if (!slotHasOwnVersion || best != versions.begin()) {
       auto bytes = platform_files::ReadAll(best->data);
-      ok = bytes && platform_files::WriteAtomically(DataPath(folder, name), *bytes) &&
-           WriteMeta(MetaPath(folder, name), opened);
+      ok = bytes && WriteVersion(folder, name, opened, *bytes);
     }
     if (ok)
       for (const auto& stem : ConflictStems(folder, name)) RemoveVersion(folder, stem);
@@ -174,7 +229,9 @@ void GamesServiceSavedGames::ReadBinaryData(const SavedGameMetadata& game, ReadC
     Answer([done] { if (done) done(SavedGameRequestStatus::BadInputError, {}); });
     return;
   }
-  auto bytes = ReadBytes(DataPath(Folder(), game.filename));
+  const fs::path folder = Folder();
+  const std::optional<StoredMeta> stored = ReadMeta(MetaPath(folder, game.filename), game.filename);
+  auto bytes = stored ? ReadBytes(stored->data) : std::nullopt;
   if (!bytes) {
     Debug::LogError("GamesService: cannot read saved game \"" + game.filename + "\"");
     Answer([done] { if (done) done(SavedGameRequestStatus::InternalError, {}); });
@@ -197,8 +254,7 @@ void GamesServiceSavedGames::CommitUpdate(const SavedGameMetadata& game, const S
   if (update.playedTime) md.totalTimePlayed = *update.playedTime;
   md.lastModifiedMs = Clock::NowUtcMs();
   md.isOpen = false;
-  bool ok = platform_files::WriteAtomically(DataPath(folder, md.filename), AsText(data)) &&
-            WriteMeta(MetaPath(folder, md.filename), md);
+  bool ok = WriteVersion(folder, md.filename, md, AsText(data));
   if (!ok) {
     Debug::LogError("GamesService: cannot write saved game \"" + md.filename + "\" in " + folder.string());
     Answer([done] { if (done) done(SavedGameRequestStatus::InternalError, std::nullopt); });
@@ -216,7 +272,7 @@ void GamesServiceSavedGames::FetchAllSavedGames(ListCallback done) {
     if (p.extension() != ".meta") continue;
     std::string name = p.stem().string();
     if (!IsPlainName(name)) continue;  // versions from elsewhere, leftovers
-    if (auto md = ReadMeta(p, name)) list.push_back(*md);
+    if (auto stored = ReadMeta(p, name)) list.push_back(stored->md);
   }
   std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.filename < b.filename; });
   Answer([done, list = std::move(list)]() mutable { if (done) done(SavedGameRequestStatus::Success, std::move(list)); });
@@ -248,8 +304,7 @@ void GamesServiceSavedGames::AddConflictingVersionForTests(std::string_view name
   md.description = std::move(description);
   md.totalTimePlayed = playedTime;
   md.lastModifiedMs = Clock::NowUtcMs();
-  platform_files::WriteAtomically(DataPath(folder, stem), AsText(data));
-  WriteMeta(MetaPath(folder, stem), md);
+  WriteVersion(folder, stem, md, AsText(data));
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // Saved games of the games-service stand-in, kept as files in the data
-// directory: "saved_games/<name>.sav" (the bytes) and "<name>.meta" (JSON:
-// description, played time, save time). A slot name becomes a file name only
+// directory: "saved_games/<name>.meta" (JSON: description, played time,
+// save time, and "data", the file of the bytes beside it, "<name>#<n>.sav";
+// "<name>.sav" when it names none). A save writes new bytes and then the
+// metadata naming them, so a crash leaves the older save or the newer one
+// whole, never the bytes of one with the description of the other. A slot name becomes a file name only
 // when it is a plain name (letters, digits, '-', '_', '.', no ".."); any
 // other is refused with a logged error and BadInputError.
 //

@@ -2,7 +2,9 @@
 // games kept in the data directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/config/Settings.h"
@@ -195,6 +197,44 @@ TEST_F(GamesServiceTest, SavedGamesRoundTripWithTheirMetadata) {
   ASSERT_EQ(list.size(), 1u);
   saves().Delete(list[0]);
   EXPECT_TRUE(Read(Open("FilenameSaved")).empty());
+}
+
+// A save is its bytes and its metadata. A crash after the new bytes are
+// written but before the metadata names them leaves the older pair; the
+// next save tidies the leftover. A slot written before the metadata named
+// its bytes still reads.
+TEST_F(GamesServiceTest, ASaveIsTheOlderPairOrTheNewerNeverAMix) {
+  const fs::path folder = dataDir() / GamesServiceSavedGames::kFolder;
+  auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  Commit(Open("FilenameSaved"), {1}, TimeSpan::FromMinutes(10), "older");
+  ASSERT_EQ(files().size(), 2u);
+
+  // What a save cut short by a crash leaves: new bytes nothing names yet.
+  std::ofstream(folder / "FilenameSaved#1709622000000-1-0.sav", std::ios::binary) << '\x02';
+  SavedGameMetadata opened = Open("FilenameSaved");
+  EXPECT_EQ(opened.description, "older");
+  EXPECT_EQ(Read(opened), std::vector<std::uint8_t>{1});
+
+  Commit(opened, {3}, TimeSpan::FromMinutes(20), "newer");
+  SavedGameMetadata again = Open("FilenameSaved");
+  EXPECT_EQ(again.description, "newer");
+  EXPECT_EQ(Read(again), std::vector<std::uint8_t>{3});
+  const std::vector<std::string> left = files();
+  ASSERT_EQ(left.size(), 2u) << "the leftover and the older bytes are gone";
+  EXPECT_EQ(left[1], "FilenameSaved.meta");
+
+  // The layout of earlier runs: "<name>.sav" beside metadata without "data".
+  for (const std::string& name : left) fs::remove(folder / name);
+  std::ofstream(folder / "FilenameSaved.sav", std::ios::binary) << '\x07';
+  std::ofstream(folder / "FilenameSaved.meta") << R"({"description":"earlier","playedTicks":0,"modifiedMs":1})";
+  SavedGameMetadata earlier = Open("FilenameSaved");
+  EXPECT_EQ(earlier.description, "earlier");
+  EXPECT_EQ(Read(earlier), std::vector<std::uint8_t>{7});
 }
 
 TEST_F(GamesServiceTest, OpeningResolvesConflictsByTheLongestPlayedTime) {
