@@ -217,6 +217,11 @@ int RunGame(int argc, char** argv) {
 
   Settings::Instance().LoadFile();
   if (!opt.dataDir.empty()) DataDir::Set(opt.dataDir);
+  // One run per data folder, and one that can keep what the player does.
+  if (std::string why; !DataDir::Claim(why)) {
+    std::fprintf(stderr, "redline: %s\n", why.c_str());
+    return 1;
+  }
   PlayerPrefs::Open(DataDir::Get());
   ScreenCapture::setOutputDirectory(DataDir::Get());
   AudioClipRegistry::setAssetsDirectory(Resources::AssetsDirectory());

@@ -3,6 +3,7 @@
 // `$XDG_DATA_HOME/redline`, else `~/.local/share/redline`; `--data-dir`
 // replaces it through Set().
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -20,6 +21,17 @@ class DataDir {
   static std::filesystem::path PathFor(std::string_view fileName);
   // Forgets Set(), so the next Get() reads the environment again.
   static void ResetForTests();
+
+  static constexpr const char* kLockFile = "redline.lock";
+
+  // Makes the directory this run's own before anything else uses it:
+  // creates it, takes an exclusive lock on kLockFile inside it, held until
+  // the process ends, and checks that it can be written. Two runs on one
+  // directory would each overwrite what the other saved. Answers false with
+  // one line for the player in `error` (naming the directory and the reason)
+  // when another run holds the lock or the directory cannot be created or
+  // written; the directory is then left as it was found.
+  static bool Claim(std::string& error);
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@
 namespace engine {
 namespace {
 
+// A settings file is a few lines; reading a huge one would take the
+// memory of the whole game.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
 std::string Quoted(std::string_view s) {
   std::string out;
   out.reserve(s.size() + 2);
@@ -195,7 +199,10 @@ void Settings::LoadFile(const std::filesystem::path& path) {
 
   std::error_code ec;
   bool exists = std::filesystem::exists(path, ec);
-  if (exists) {
+  const std::uintmax_t size = exists ? std::filesystem::file_size(path, ec) : 0;
+  if (exists && !ec && size > kMaxFileBytes) {
+    problem = "is larger than 1 MiB (" + std::to_string(size) + " bytes)";
+  } else if (exists) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     if (in) text << in.rdbuf();

@@ -54,7 +54,8 @@ class Settings {
   Source SourceOf(std::string_view key) const;
 
   // Replaces the file layer with the file's values. A missing file leaves the
-  // layer empty; an unreadable or malformed one is logged and ignored.
+  // layer empty; an unreadable or malformed one, or one over 1 MiB, is
+  // logged in one line and ignored.
   void LoadFile(const std::filesystem::path& path = DefaultFilePath());
 
   // One line per known key: its value (secrets as "(set)" / "(not set)") and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -47,7 +48,10 @@ class Statement {
   }
   // SQLITE_ROW while rows come, SQLITE_DONE at the end, else an error code.
   int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
+  // False when the step fails; a store that could not be opened has
+  // already said why, so it fails without another line.
   bool Run() {
+    if (!stmt_) return false;
     int rc = Step();
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
       Debug::LogError(std::string("GamesService: store write failed: ") + sqlite3_errmsg(db_));
@@ -82,8 +86,8 @@ struct GamesService::Store {
   sqlite3* db = nullptr;
 
   explicit Store(std::filesystem::path p) : path(std::move(p)) {
-    if (sqlite3_open(path.string().c_str(), &db) != SQLITE_OK) {
-      Debug::LogError("GamesService: cannot open " + path.string() + ": " + (db ? sqlite3_errmsg(db) : "no memory"));
+    if (int rc = sqlite3_open(path.string().c_str(), &db); rc != SQLITE_OK) {
+      Debug::LogError("GamesService: cannot open " + path.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
       sqlite3_close(db);
       db = nullptr;
       return;
@@ -107,6 +111,8 @@ struct GamesService::Store {
       db = nullptr;
     }
   }
+  // The last connection's close writes the log back into the file and
+  // removes it, so the achievements and scores live in the file itself.
   ~Store() { sqlite3_close(db); }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -124,9 +130,17 @@ GamesService& GamesService::Instance() {
 
 GamesService::Store& GamesService::store() {
   auto path = DataDir::PathFor(kStoreFile);
-  if (!store_ || store_->path != path) store_ = std::make_shared<Store>(path);
+  if (!store_ || store_->path != path) {
+    // The service itself is never destroyed, so its store is closed when
+    // the program exits.
+    static std::once_flag closeAtExit;
+    std::call_once(closeAtExit, [] { std::atexit([] { GamesService::Instance().CloseStore(); }); });
+    store_ = std::make_shared<Store>(path);
+  }
   return *store_;
 }
+
+void GamesService::CloseStore() { store_.reset(); }
 
 void GamesService::Initialize(const GamesServiceConfig& config) {
   initialized_ = true;

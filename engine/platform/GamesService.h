@@ -109,6 +109,10 @@ class GamesService {
 
   GamesServiceSavedGames& savedGames() { return savedGames_; }
 
+  // Closes the file that keeps the achievements and scores, its write-ahead
+  // log folded back into it; the next use opens it again. Done at exit.
+  void CloseStore();
+
   // ---- tests ----
   // Another player's score (and profile) on a leaderboard.
   void AddScoreForTests(std::string_view leaderboardId, std::string_view userId, std::string_view userName,

@@ -80,6 +80,31 @@ std::string RunAs(const PlainUser& user, const std::function<std::string()>& bod
   return answer;
 }
 
+namespace {
+
+// In a forked child: runs the program, or ends the child.
+[[noreturn]] void Exec(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+pid_t StartProgram(const std::vector<std::string>& args) {
+  if (args.empty()) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    Exec(args);
+  }
+  return child;
+}
+
 ProgramResult RunProgram(const std::vector<std::string>& args, int seconds, const std::optional<PlainUser>& user) {
   ProgramResult result;
   int fds[2];
@@ -92,11 +117,7 @@ ProgramResult RunProgram(const std::vector<std::string>& args, int seconds, cons
     close(fds[0]);
     close(fds[1]);
     if (user && !BecomeUser(*user)) _exit(126);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    Exec(args);
   }
   close(fds[1]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

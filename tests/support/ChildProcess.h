@@ -43,6 +43,10 @@ struct ProgramResult {
 ProgramResult RunProgram(const std::vector<std::string>& args, int seconds,
                          const std::optional<PlainUser>& user = std::nullopt);
 
+// Starts the program `args[0]` with `args`, its output thrown away, and
+// answers its process id (-1 when it could not start). The caller ends it.
+pid_t StartProgram(const std::vector<std::string>& args);
+
 // The shipped executable in the build tree (REDLINE_EXECUTABLE overrides).
 std::filesystem::path RedlineExecutable();
 

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -25,14 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The executable next to the tests in the build tree (REDLINE_EXECUTABLE
-// overrides it).
-fs::path RedlineExecutable() {
-  if (const char* e = std::getenv("REDLINE_EXECUTABLE"); e && *e) return e;
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "app" / "redline";
-}
+using testsupport::RedlineExecutable;
 
 fs::path FindProgram(const std::string& name) {
   const char* path = std::getenv("PATH");

@@ -140,13 +140,17 @@ TEST_F(SettingsTest, FileValuesMayBeStringNumberOrBool) {
 TEST_F(SettingsTest, BrokenFileIsLoggedAndIgnored) {
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
+    std::uintmax_t size = 0;  // grown to this many (NUL) bytes when set
   };
   const Case cases[] = {
       {"truncated", R"({"race.laps": 5, )"},
       {"not json", "race.laps = 5\n"},
       {"not an object", "[5]"},
       {"empty", ""},
+      // Good JSON, but more than a settings file ever holds: not read at all.
+      {"over 1 MiB", R"({"race.laps": 9})" + std::string(1024 * 1024, ' ')},
+      {"1 GiB of NULs", "", std::uintmax_t{1} << 30},
   };
   settings().SetDefault("race.laps", 3);
   for (const Case& c : cases) {
@@ -155,6 +159,7 @@ TEST_F(SettingsTest, BrokenFileIsLoggedAndIgnored) {
     ASSERT_EQ(settings().GetInt("race.laps", 0), 9);
     LogCapture log;
     std::filesystem::path path = WriteFile(c.text);
+    if (c.size > 0) std::filesystem::resize_file(path, c.size);
     settings().LoadFile(path);
     EXPECT_EQ(settings().GetInt("race.laps", 0), 3);
     EXPECT_EQ(settings().SourceOf("race.laps"), Settings::Source::Default);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/config/DataDir.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GamesService.h"
@@ -146,6 +147,24 @@ TEST_F(GamesServiceTest, AchievementsUnlockAndCountStepsOnlyWhileSignedIn) {
   ASSERT_EQ(descriptions.size(), 3u);
   EXPECT_EQ(descriptions[0].title, "Ten races");
   EXPECT_EQ(descriptions[1].title, odd) << "an unknown id is titled by itself";
+}
+
+// A store file that cannot be made says why once; reports then fail quietly
+// instead of claiming the memory ran out.
+TEST_F(GamesServiceTest, AStoreThatCannotBeOpenedSaysWhyOnce) {
+  const fs::path blocked = dataDir() / "blocked";
+  fs::create_directories(blocked / GamesService::kStoreFile);  // a folder where the file would go
+  DataDir::Set(blocked);
+  LogCapture log;
+  SignIn();
+  std::optional<bool> reported;
+  service().ReportProgress("ach_first", 100.0, [&](bool ok) { reported = ok; });
+  service().ReportScore(10, "board");
+  EXPECT_EQ(reported, false);
+  EXPECT_EQ(log.count("GamesService: cannot open"), 1) << "said once";
+  EXPECT_FALSE(log.contains("out of memory"));
+  EXPECT_FALSE(log.contains("store write failed"));
+  DataDir::Set(dataDir());
 }
 
 TEST_F(GamesServiceTest, LeaderboardsKeepTheBestScoreAndPageAroundThePlayer) {
