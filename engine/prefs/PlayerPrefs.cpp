@@ -61,5 +61,6 @@ void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }
 bool PlayerPrefs::SaveIfDirty() { return Store().SaveIfDirty(); }
 bool PlayerPrefs::IsDirty() { return Store().IsDirty(); }
+bool PlayerPrefs::SavesRefused() { return Store().SavesRefused(); }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ class PlayerPrefs {
   static bool Save();
   static bool SaveIfDirty();
   static bool IsDirty();
+  // See PrefsStore::SavesRefused.
+  static bool SavesRefused();
 
  private:
   static PrefsStore& Store();

@@ -389,6 +389,11 @@ bool PrefsStore::IsDirty() const {
   return wipe_ || !changed_.empty() || !deleted_.empty();
 }
 
+bool PrefsStore::SavesRefused() const {
+  std::lock_guard lock(mutex_);
+  return notSaved_;
+}
+
 bool PrefsStore::SaveIfDirty() {
   if (!IsDirty()) return true;
   return Save();

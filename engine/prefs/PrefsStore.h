@@ -64,6 +64,9 @@ class PrefsStore {
   // Save() when something changed since the last successful one.
   bool SaveIfDirty();
   bool IsDirty() const;
+  // The file may not be written this run and Open() has said so: a failed
+  // Save() needs no further word from its caller.
+  bool SavesRefused() const;
 
  private:
   using Value = std::variant<int, float, std::string>;

@@ -44,7 +44,8 @@ std::optional<StoreTextMap> StoragePlayerPrefs::GetProduct(const std::string& id
 
 bool StoragePlayerPrefs::Save() {
   if (PlayerPrefs::Save()) return true;
-  engine::Debug::LogError("StoragePlayerPrefs: the preferences could not be written");
+  // Already said once, when the preferences were opened.
+  if (!PlayerPrefs::SavesRefused()) engine::Debug::LogError("StoragePlayerPrefs: the preferences could not be written");
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -139,6 +140,34 @@ TEST_F(DataFolderTest, AFolderThatCannotBeUsedStopsTheRun) {
   EXPECT_EQ(kept, "kept");
   fs::permissions(readOnly, fs::perms::owner_all);
   EXPECT_TRUE(fs::is_empty(readOnly));
+}
+
+// A preferences file that alone may not be written, in a folder that may:
+// the game runs on the values it holds, says once that nothing will be
+// saved, and leaves the file as it was.
+TEST_F(DataFolderTest, AReadOnlyPreferencesFileKeepsItsValuesAndTheGameRuns) {
+  const std::optional<testsupport::PlainUser> user = testsupport::PlainUserForTests();
+  if (!user) GTEST_SKIP() << "running as root and the system has no other user to test permissions with";
+  testsupport::TempDir dir("redline-data");
+  fs::permissions(dir.path(), fs::perms(0711));
+  const fs::path data = dir / "data";
+  fs::create_directory(data);
+  ASSERT_EQ(RunProgram(Args(data, 30), 120).exitCode, 0);
+  const fs::path prefs = data / "prefs.db";
+  ASSERT_TRUE(fs::exists(prefs));
+  std::ifstream in(prefs, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const auto& entry : fs::directory_iterator(data)) testsupport::GiveTo(entry.path(), *user);
+  testsupport::GiveTo(data, *user);
+  testsupport::GiveTo(prefs, {0, 0});  // left by a run as root
+  fs::permissions(prefs, fs::perms(0444));
+
+  const testsupport::ProgramResult run = RunProgram(Args(data, 30), 120, user);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Lines(run.output), 1) << run.output;
+  EXPECT_NE(run.output.find("nothing will be saved"), std::string::npos) << run.output;
+  std::ifstream again(prefs, std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()) == bytes);
 }
 
 // After a run has exited, the games service's achievements and scores are
