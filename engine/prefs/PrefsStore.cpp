@@ -197,7 +197,7 @@ PrefsStore::OpenResult PrefsStore::OpenDatabase(std::string& problem) {
   if (rc != SQLITE_OK) return fail(rc);
   // SQLite falls back to reading a file it may not write.
   if (sqlite3_db_readonly(db_, "main") == 1) {
-    fail(SQLITE_READONLY);
+    CloseDatabase();
     problem = "the file is read-only for this user";
     return OpenResult::NotWritable;
   }

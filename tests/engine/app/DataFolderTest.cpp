@@ -174,7 +174,11 @@ TEST_F(DataFolderTest, AReadOnlyPreferencesFileKeepsItsValuesAndTheGameRuns) {
 // in its file, whole, with no write-ahead log left beside it.
 TEST_F(DataFolderTest, TheGamesServiceFileIsWholeAfterExit) {
   testsupport::TempDir dir("redline-data");
-  const testsupport::ProgramResult run = RunProgram(Args(dir.path(), 600), 300);
+  // To the menu, whose start-up signs in: however long the backend's threads
+  // take on a busy machine, the run ends after the service has been used.
+  std::vector<std::string> args = Args(dir.path(), 1000000);
+  args.push_back("--exit-when-menu");
+  const testsupport::ProgramResult run = RunProgram(args, 300);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const fs::path file = dir / "games_service.db";
   ASSERT_TRUE(fs::exists(file));
