@@ -41,7 +41,10 @@ Transform* OverlayCanvas(const std::string& name) {
   auto* scaler = go->AddComponent<CanvasScaler>();
   scaler->setUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->setReferenceResolution({kReferenceWidth, kReferenceHeight});
-  scaler->setMatchWidthOrHeight(1.0f);
+  // Scaled by the smaller of the width and height ratios, so the whole
+  // layout stays inside narrow and tall windows; on screens wider than the
+  // reference (landscape phones, wide monitors) that is the height, as before.
+  scaler->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
   return go->transform();
 }
 

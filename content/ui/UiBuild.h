@@ -56,8 +56,9 @@ engine::Button* AddButton(const std::string& name, engine::Transform* parent, co
                           engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 anchoredPosition,
                           engine::Vector2 sizeDelta, const engine::Color& color, std::function<void()> onClick);
 
-// A screen-space overlay canvas scaled from the reference resolution,
-// matching its height; answers its transform, the parent of the UI.
+// A screen-space overlay canvas scaled from the reference resolution by the
+// smaller of the width and height ratios, so the layout always fits the
+// screen; answers its transform, the parent of the UI.
 engine::Transform* OverlayCanvas(const std::string& name);
 
 // A screen's root: a rect filling the canvas, the tag "Gui" and the

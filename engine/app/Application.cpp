@@ -20,6 +20,6 @@ void Application::setHeadless(bool headless) { g_headless = headless; }
 bool Application::isFocused() { return g_focused; }
 void Application::setFocused(bool focused) { g_focused = focused; }
 std::string Application::identifier() { return Settings::Instance().GetString("package_id", "com.redline.motoracer"); }
-std::string Application::version() { return "1.0.0"; }
+std::string Application::version() { return REDLINE_VERSION; }
 
 }  // namespace engine

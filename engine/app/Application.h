@@ -17,6 +17,7 @@ class Application {
   static void setFocused(bool focused);
   // The game's package identifier (setting "package_id").
   static std::string identifier();
+  // The project's version, as CMake knows it ("1.0.0").
   static std::string version();
 };
 

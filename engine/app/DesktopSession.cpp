@@ -40,6 +40,7 @@ std::unique_ptr<DesktopSession> DesktopSession::Open(const Settings& settings, s
     hooks.overlay = [self](UiDrawList& list) { self->ui_.Build(list); };
     hooks.present = [self] { self->window_->Swap(); };
     hooks.drawableSize = [self](int& w, int& h) { self->window_->DrawableSize(w, h); };
+    hooks.samples = self->window_->samples();
     auto backend = std::make_unique<GlRenderBackend>(std::move(hooks));
     if (!backend->ok()) return nullptr;  // the null backend stands in (logged)
     return backend;

@@ -1,5 +1,7 @@
 #include "engine/app/Runner.h"
 
+#include <signal.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +11,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DesktopSession.h"
+#include "engine/app/DesktopWindow.h"
+#include "engine/app/StopSignals.h"
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/config/DataDir.h"
 #include "engine/config/Settings.h"
@@ -18,7 +22,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/AssetsFolder.h"
 
 namespace engine {
 namespace {
@@ -62,6 +66,48 @@ bool parseSize(const std::string& s, int& width, int& height) {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+LogLevel TerminalLevel(const RunOptions& opt) {
+  if (opt.verbose) return LogLevel::Info;
+  return opt.quiet ? LogLevel::Error : LogLevel::Warning;
+}
+
+// A start-up failure: one error line (terminal and log file) and, for a
+// windowed run, the same text in a message box, since a player who started
+// the game from a launcher sees no terminal. The setting error_dialogs turns
+// the box off (tests, scripts).
+int StartFailure(const std::string& what, bool box) {
+  Debug::LogError("redline: " + what);
+  if (box && Settings::Instance().GetBool("error_dialogs", true)) DesktopWindow::ShowError("Redline", what);
+  return 1;
+}
+
+// Why a picture cannot be written at `path`, or "" when it can be tried.
+std::string ScreenshotProblem(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+  if (!std::filesystem::is_directory(path.parent_path(), ec)) return "its folder does not exist";
+  return "";
+}
+
+// The assets folder, or empty when none of the places it may be holds one.
+std::filesystem::path FindAssets(std::string& lookedIn) {
+  for (const auto& place : AssetsFolder::Candidates()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(place, ec)) return place;
+    lookedIn += (lookedIn.empty() ? "" : ", ") + place.string();
+  }
+  return {};
+}
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+  }
+}
+
 }  // namespace
 
 void RunnerExtensions::AddOption(RunnerOption option) { extensionOptions().push_back(std::move(option)); }
@@ -94,10 +140,16 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+      o.verbose = false;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+      o.quiet = false;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!parseInt(v, o.frames)) {
@@ -163,23 +215,29 @@ std::string RunnerHelpText() {
       "  --frames N          stop after N frames\n"
       "  --seconds S         stop after S seconds of game time (headless: virtual)\n"
       "  --data-dir DIR      keep the player's data in DIR\n"
-      "  --scene NAME        start in scene NAME instead of the first scene\n"
+      "  --scene NAME        start in scene NAME instead of the first scene (listed below)\n"
       "  --windowed WxH      open a window of W x H pixels (default 1280x720)\n"
       "  --fullscreen        start fullscreen (F11 toggles it)\n"
       "  --screenshot FILE   after the last frame (--frames N, default 1) write it\n"
       "                      to FILE as PNG and exit\n"
-      "  --quiet             print only warnings and errors\n"
+      "  --quiet             print only errors (the log file keeps everything)\n"
+      "  --verbose           print every log line, not only warnings and errors\n"
+      "  --version           print the version and exit\n"
       "  --help              show this text\n";
   for (auto& o : extensionOptions()) {
     std::string left = o.name + (o.takesValue ? " VALUE" : "");
     if (left.size() < 18) left.resize(18, ' ');
     t += "  " + left + "  " + o.help + "\n";
   }
+  t += "\nScenes:";
+  for (const std::string& scene : SceneManager::RegisteredScenes()) t += " " + scene;
   t +=
+      "\n"
       "\n"
       "Keys: arrows or WASD steer, throttle and brake, Space is nitro, Escape is\n"
       "back, F11 toggles fullscreen; the mouse acts as a finger; gamepads work.\n"
-      "Data lives in $XDG_DATA_HOME/redline (else ~/.local/share/redline).\n"
+      "Data lives in $XDG_DATA_HOME/redline (else ~/.local/share/redline), with the\n"
+      "log of the last run in redline.log.\n"
       "Settings: $XDG_CONFIG_HOME/redline/settings.json and REDLINE_* variables.\n";
   return t;
 }
@@ -197,7 +255,44 @@ int RunGame(int argc, char** argv) {
     std::fputs(RunnerHelpText().c_str(), stdout);
     return 0;
   }
-  if (opt.quiet) Debug::SetStderrLevel(LogLevel::Warning);
+  if (opt.version) {
+    std::printf("redline %s\n", Application::version().c_str());
+    return 0;
+  }
+  // From here a stop signal ends the run cleanly, even during start-up.
+  StopSignals stopSignals;
+  Debug::SetStderrLevel(TerminalLevel(opt));
+  // An interactive windowed run reports start-up failures in a box as well.
+  const bool failureBox = !opt.headless && opt.screenshot.empty();
+
+  // Screenshot runs keep to the virtual clock too, so the picture shows the
+  // same moment of the game on any machine.
+  const bool screenshot = !opt.screenshot.empty();
+  std::filesystem::path picture;
+  if (screenshot) {
+    if (opt.headless)
+      return StartFailure("--screenshot needs the OpenGL renderer, which --headless runs without", false);
+    picture = std::filesystem::absolute(opt.screenshot).lexically_normal();
+    if (std::string why = ScreenshotProblem(picture); !why.empty())
+      return StartFailure("cannot write the screenshot " + picture.string() + ": " + why, false);
+  }
+
+  Settings::Instance().LoadFile();
+  if (!opt.dataDir.empty()) DataDir::Set(opt.dataDir);
+  // One run per data folder, and one that can keep what the player does;
+  // checked before the log is opened, so a second copy leaves the first
+  // one's log alone.
+  if (std::string why; !DataDir::Claim(why)) return StartFailure(why, failureBox);
+  Debug::OpenFile(DataDir::PathFor("redline.log"));
+
+  std::string lookedIn;
+  const std::filesystem::path assets = FindAssets(lookedIn);
+  if (assets.empty())
+    return StartFailure("no assets folder found (looked in " + lookedIn +
+                            "); set REDLINE_ASSETS_DIR or the setting assets_dir to the game's assets folder",
+                        failureBox);
+  Debug::Log("redline " + Application::version() + ", assets in " + assets.string());
+
   // Opened before the world, so its backends are the ones the world's
   // renderer and audio start with, and closed after the world is gone.
   std::unique_ptr<DesktopSession> desktop;
@@ -206,44 +301,29 @@ int RunGame(int argc, char** argv) {
     ds.window.width = opt.windowWidth;
     ds.window.height = opt.windowHeight;
     ds.window.fullscreen = opt.fullscreen;
+    ds.window.icon = assets / "Icons" / "redline.png";
     std::string why;
     desktop = DesktopSession::Open(ds, why);
-    if (!desktop) {
-      Debug::Log("redline: " + why + "; running headless");
-      opt.headless = true;
-    }
+    if (!desktop) return StartFailure(why + "; run redline --headless to play without a window", failureBox);
   }
   Application::setHeadless(opt.headless);
 
-  Settings::Instance().LoadFile();
-  if (!opt.dataDir.empty()) DataDir::Set(opt.dataDir);
-  // One run per data folder, and one that can keep what the player does.
-  if (std::string why; !DataDir::Claim(why)) {
-    std::fprintf(stderr, "redline: %s\n", why.c_str());
-    return 1;
-  }
   PlayerPrefs::Open(DataDir::Get());
   ScreenCapture::setOutputDirectory(DataDir::Get());
-  AudioClipRegistry::setAssetsDirectory(Resources::AssetsDirectory());
+  AudioClipRegistry::setAssetsDirectory(assets);
 
-  // Screenshot runs keep to the virtual clock too, so the picture shows the
-  // same moment of the game on any machine.
-  const bool screenshot = !opt.screenshot.empty();
   const bool virtualClock = opt.headless || screenshot;
   const int frames = screenshot && opt.frames < 0 ? 1 : opt.frames;
-  std::filesystem::path picture;
-  if (screenshot) {
-    picture = std::filesystem::absolute(opt.screenshot);
-    // A picture left from an earlier run must not pass for this one's.
-    std::error_code ec;
-    std::filesystem::remove(picture, ec);
-  }
+  bool pictureWritten = false;
 
   World world;
   world.time().virtualClock = virtualClock;
   world.AddHook(HookPhase::EndOfFrame, [] { PlayerPrefs::SaveIfDirty(); });
   world.AddHook(HookPhase::ApplicationPause, [] { PlayerPrefs::Save(); });
   world.AddHook(HookPhase::Quit, [] { PlayerPrefs::Save(); });
+  if (desktop && RenderScene::Get().backend().name() != "opengl")
+    return StartFailure("the OpenGL renderer did not start (see " + DataDir::PathFor("redline.log").string() + ")",
+                        failureBox);
   RunnerExtensions::runWorldCreated(world, opt);
 
   std::string first = opt.scene.empty() ? SceneManager::FirstSceneName() : opt.scene;
@@ -258,13 +338,18 @@ int RunGame(int argc, char** argv) {
   auto next = std::chrono::steady_clock::now();
   if (desktop) desktop->FrameSeconds();  // the first frame starts now, not at start-up
   while (!world.quitRequested()) {
+    if (StopSignals::received()) {
+      Debug::Log(std::string("redline: ") + SignalName(StopSignals::received()) + " received; stopping");
+      break;
+    }
     if (frames >= 0 && frame >= frames) break;
     if (opt.seconds >= 0.0 && world.time().unscaledTime + 1e-9 >= opt.seconds) break;
     if (desktop) {
       desktop->PumpEvents(world);
       if (world.quitRequested()) break;
     }
-    if (screenshot && frame == frames - 1) RenderScene::Get().RequestCapture(picture);
+    if (screenshot && frame == frames - 1)
+      RenderScene::Get().RequestCapture(picture, [&pictureWritten](bool written) { pictureWritten = written; });
     world.Frame(virtualClock ? kHeadlessFrame : desktop->FrameSeconds());
     ++frame;
     if (desktop && !virtualClock) {
@@ -278,7 +363,7 @@ int RunGame(int argc, char** argv) {
   world.Shutdown();
   PlayerPrefs::Save();
   Debug::Log("redline: stopped after " + std::to_string(frame) + " frames");
-  if (screenshot && !std::filesystem::exists(picture)) {
+  if (screenshot && !pictureWritten) {
     Debug::LogError("redline: no screenshot was written to " + picture.string());
     return 1;
   }

@@ -1,13 +1,19 @@
 #pragma once
 // The frame loop and the runners of the `redline` executable.
-//   redline                      the windowed game (headless, with one log line,
-//                                when no display opens)
+//   redline                      the windowed game; without a display or an
+//                                OpenGL 3.3 context it says so (and how to run
+//                                headless) and exits 1
 //   redline --headless           the same game without a window, audio or wall
 //                                clock: a virtual clock advances 1/60 s a frame
 //   redline --screenshot F --frames N
-//                                renders N frames (on the virtual clock, so the
-//                                picture does not depend on the machine's
-//                                speed), writes the last one to F and exits
+//                                renders N frames in the window (on the virtual
+//                                clock, so the picture does not depend on the
+//                                machine's speed), writes the last one to F and
+//                                exits; 1 when the picture was not written
+// The whole log goes to redline.log in the data folder (the previous run's
+// kept as redline.log.1); the terminal shows warnings and errors, all lines
+// with --verbose, errors only with --quiet. SIGTERM, SIGINT and SIGHUP stop
+// the run as closing the window does.
 // Options are listed by --help. Game code can add options and start-up work
 // through RunnerExtensions before RunGame is called (static registration).
 #include <functional>
@@ -21,12 +27,14 @@ class World;
 
 struct RunOptions {
   bool help = false;
+  bool version = false;
   bool headless = false;
   int frames = -1;        // stop after this many frames
   double seconds = -1.0;  // stop after this much virtual (headless) time
   std::string dataDir;
   std::string scene;  // start in this scene instead of the first one
-  bool quiet = false;
+  bool quiet = false;    // errors only on the terminal
+  bool verbose = false;  // every log line on the terminal
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ struct LogState {
   int nextId = 1;
   bool echo = true;
   LogLevel stderrLevel = LogLevel::Info;
+  std::FILE* file = nullptr;
 };
 
 LogState& state() {
@@ -37,9 +39,10 @@ void Debug::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(s.mutex);
   LogLine line{level, std::string(text)};
   for (auto& [id, sink] : s.sinks) sink(line);
-  if ((s.echo || s.sinks.empty()) && level >= s.stderrLevel) {
-    std::fprintf(stderr, "%s%.*s\n", levelTag(level), static_cast<int>(text.size()), text.data());
-  }
+  const int length = static_cast<int>(text.size());
+  if ((s.echo || s.sinks.empty()) && level >= s.stderrLevel)
+    std::fprintf(stderr, "%s%.*s\n", levelTag(level), length, text.data());
+  if (s.file) std::fprintf(s.file, "%s%.*s\n", levelTag(level), length, text.data());
 }
 
 int Debug::AddSink(Sink sink) {
@@ -66,6 +69,34 @@ void Debug::SetStderrLevel(LogLevel level) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   s.stderrLevel = level;
+}
+
+bool Debug::OpenFile(const std::filesystem::path& file) {
+  CloseFile();
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec)) {
+    std::filesystem::path previous = file;
+    previous += ".1";
+    std::filesystem::rename(file, previous, ec);
+  }
+  std::FILE* f = std::fopen(file.c_str(), "w");
+  if (!f) {
+    LogWarning("Log: cannot write the log file " + file.string() + "; the log goes on without it");
+    return false;
+  }
+  // Line-buffered, so the file holds everything up to a crash.
+  std::setvbuf(f, nullptr, _IOLBF, 0);
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  s.file = f;
+  return true;
+}
+
+void Debug::CloseFile() {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
 }
 
 LogCapture::LogCapture() {

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's debug log. Every line is plain text that begins with whatever
 // prefix the caller writes ("WyqAnalytics StartSession - UserId: ..."). Lines
-// go to stderr unless a sink is installed; tests install a capture.
+// go to stderr unless a sink is installed; tests install a capture. A log
+// file, once opened, receives every line whatever the stderr level.
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -32,8 +34,16 @@ class Debug {
   // When false (the default while any sink is installed) lines are not also
   // written to stderr.
   static void SetEchoToStderr(bool echo);
-  // Lowest level written to stderr; the headless runner raises it with --quiet.
+  // Lowest level written to stderr (the runner picks it from --quiet and
+  // --verbose).
   static void SetStderrLevel(LogLevel level);
+
+  // Writes every line from now on to `file` too, each line flushed as it is
+  // written. A file already there is kept as `<file>.1` (replacing the
+  // previous one). False, with a warning, when the file cannot be opened; the
+  // log then goes on without it.
+  static bool OpenFile(const std::filesystem::path& file);
+  static void CloseFile();
 };
 
 // Collects log lines while alive; for tests.

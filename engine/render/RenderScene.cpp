@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -250,36 +250,25 @@ void RenderScene::RenderFrame() {
   writeCaptures();
 }
 
-void RenderScene::RequestCapture(std::filesystem::path path) { captures_.push_back(std::move(path)); }
+void RenderScene::RequestCapture(std::filesystem::path path, CaptureDone done) {
+  captures_.push_back({std::move(path), std::move(done)});
+}
 
 void RenderScene::writeCaptures() {
   if (captures_.empty()) return;
-  std::vector<std::filesystem::path> pending;
+  std::vector<Capture> pending;
   pending.swap(captures_);
   const int w = Screen::width();
   const int h = Screen::height();
   Texture2D shot(w, h);
   shot.SetPixels32(backend_->readScreen(w, h));
   const std::vector<uint8_t> png = shot.EncodeToPNG();
-  for (const auto& path : pending) {
-    // Written under a temporary name and renamed, so a reader waiting for
-    // the file never opens half a picture.
-    std::filesystem::path tmp = path;
-    tmp += ".part";
-    bool ok = false;
-    {
-      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      if (out) {
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        ok = static_cast<bool>(out);
-      }
-    }
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, path, ec);
-    if (!ok || ec) {
-      std::filesystem::remove(tmp, ec);
-      Debug::LogError("ScreenCapture: cannot write " + path.string());
-    }
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  for (const Capture& capture : pending) {
+    std::string error;
+    const bool written = WriteFileAtomically(capture.path, bytes, error);
+    if (!written) Debug::LogError("ScreenCapture: cannot write " + capture.path.string() + " (" + error + ")");
+    if (capture.done) capture.done(written);
   }
 }
 

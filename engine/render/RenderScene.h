@@ -11,6 +11,7 @@
 // for during the frame.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -73,8 +74,10 @@ class RenderScene {
   // The lists of the last render step.
   const FrameDrawLists& lastDrawLists() const { return frame_; }
 
-  // Screenshots written at the end of the next render step.
-  void RequestCapture(std::filesystem::path path);
+  // A screenshot written at the end of the next render step; `done`, when
+  // given, hears whether the file was written.
+  using CaptureDone = std::function<void(bool written)>;
+  void RequestCapture(std::filesystem::path path, CaptureDone done = {});
 
  private:
   void buildCameraList(Camera& camera, CameraDrawList& list) const;
@@ -93,7 +96,11 @@ class RenderScene {
 
   std::unique_ptr<RenderBackend> backend_;
   FrameDrawLists frame_;
-  std::vector<std::filesystem::path> captures_;
+  struct Capture {
+    std::filesystem::path path;
+    CaptureDone done;
+  };
+  std::vector<Capture> captures_;
   int hookId_ = 0;
 };
 

@@ -34,6 +34,33 @@ std::filesystem::path ExecutableDir() {
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
+// Where to look, in order. A folder given or configured is the only place
+// and is taken at its word.
+struct Places {
+  std::vector<std::filesystem::path> paths;
+  bool given = false;
+};
+
+Places Search() {
+  FolderState& s = state();
+  std::optional<std::filesystem::path> fallback;
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.explicitFolder) return {{*s.explicitFolder}, true};
+    fallback = s.sourceFallback;
+  }
+  std::string configured = Settings::Instance().GetString("assets_dir", "");
+  if (!configured.empty()) return {{configured}, true};
+  Places places;
+  std::filesystem::path exeDir = ExecutableDir();
+  if (!exeDir.empty()) {
+    places.paths.push_back(exeDir / "assets");
+    places.paths.push_back((exeDir / ".." / "share" / "redline" / "assets").lexically_normal());
+  }
+  if (fallback) places.paths.push_back(*fallback);
+  return places;
+}
+
 }  // namespace
 
 void AssetsFolder::Set(const std::filesystem::path& folder) {
@@ -53,23 +80,14 @@ void AssetsFolder::ResetForTests() {
   state().reportedMissing = false;
 }
 
+std::vector<std::filesystem::path> AssetsFolder::Candidates() { return Search().paths; }
+
 std::filesystem::path AssetsFolder::Get() {
-  FolderState& s = state();
-  std::optional<std::filesystem::path> fallback;
-  {
-    std::lock_guard lock(s.mutex);
-    if (s.explicitFolder) return *s.explicitFolder;
-    fallback = s.sourceFallback;
-  }
-  std::string configured = Settings::Instance().GetString("assets_dir", "");
-  if (!configured.empty()) return configured;
-  std::filesystem::path exeDir = ExecutableDir();
-  if (!exeDir.empty()) {
-    for (const auto& candidate : {exeDir / "assets", exeDir / ".." / "share" / "redline" / "assets"})
-      if (IsDirectory(candidate)) return candidate.lexically_normal();
-  }
-  if (fallback && IsDirectory(*fallback)) return *fallback;
-  if (!s.reportedMissing.exchange(true))
+  const Places places = Search();
+  if (places.given) return places.paths.front();
+  for (const auto& candidate : places.paths)
+    if (IsDirectory(candidate)) return candidate;
+  if (!state().reportedMissing.exchange(true))
     Debug::LogError("Resources: no assets folder found (set REDLINE_ASSETS_DIR or the setting assets_dir)");
   return {};
 }

@@ -29,6 +29,9 @@ class AssetsFolder {
 
   // The folder as resolved now; empty (logged once) when none is found.
   static std::filesystem::path Get();
+  // Where Get() looks, in order: the one folder given or configured, else
+  // steps 3 and 4.
+  static std::vector<std::filesystem::path> Candidates();
 
   // False, with one error line naming `caller`, when `path` is not a safe
   // relative resource path. An empty path is accepted only if `allowEmpty`.

@@ -1,53 +1,73 @@
 #pragma once
-// Work done in another process: a program run to its end with its output
-// kept, and test code run with a plain user's rights.
+// Running the built `redline` (or any program) from outside, as a player or
+// a launcher would: its exit status, what it printed, signals sent to it.
 //
-// Permission tests need a user that the file modes stop. A test process that
-// runs as root is stopped by nothing, so such work runs as "nobody"; a test
-// process of a plain user already is one and runs it as itself.
+//   testsupport::ChildProcess p({RedlineExecutable().string(), "--version"}, {}, dir.path());
+//   EXPECT_EQ(p.Wait(30), 0);
+//   EXPECT_EQ(p.Stdout(), "redline 1.0.0\n");
 #include <sys/types.h>
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace testsupport {
 
-struct PlainUser {
-  uid_t uid;
-  gid_t gid;
-};
-
-// The user permission tests act as: this process's own when it is not root,
-// else "nobody"; none when this process is root and the system has no
-// "nobody" (the caller skips, saying why).
-std::optional<PlainUser> PlainUserForTests();
-
-// Makes `path` belong to `user` (a no-op when it already does).
-void GiveTo(const std::filesystem::path& path, const PlainUser& user);
-
-// Runs `body` in a forked child with `user`'s rights and answers what it
-// answered: "" when every check passed, else what failed. A child that
-// dies answers how it ended.
-std::string RunAs(const PlainUser& user, const std::function<std::string()>& body);
-
-struct ProgramResult {
-  int exitCode = -1;  // -1: killed, or not ended within the time allowed
-  std::string output;  // standard output and standard error, interleaved
-};
-
-// Runs the program `args[0]` with `args`, as `user` when one is given,
-// and waits up to `seconds` of wall-clock time for it to end.
-ProgramResult RunProgram(const std::vector<std::string>& args, int seconds,
-                         const std::optional<PlainUser>& user = std::nullopt);
-
-// Starts the program `args[0]` with `args`, its output thrown away, and
-// answers its process id (-1 when it could not start). The caller ends it.
-pid_t StartProgram(const std::vector<std::string>& args);
-
-// The shipped executable in the build tree (REDLINE_EXECUTABLE overrides).
+// The executable in the build tree next to the tests (REDLINE_EXECUTABLE
+// overrides it).
 std::filesystem::path RedlineExecutable();
+// The program found on PATH, or empty.
+std::filesystem::path FindProgram(const std::string& name);
+
+class ChildProcess {
+ public:
+  // Starts args[0] with the inherited environment, where each "NAME=value"
+  // of `env` replaces NAME ("NAME=" sets it empty). Standard output and
+  // error go to files in `outputDir`.
+  ChildProcess(const std::vector<std::string>& args, const std::vector<std::string>& env,
+               const std::filesystem::path& outputDir);
+  // Kills the process if it still runs.
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  void Signal(int signal) const;
+  // Waits up to `seconds` of wall-clock time; answers the exit code, or -1
+  // when it ended by a signal or had to be killed.
+  int Wait(double seconds);
+  // True once Wait has seen the process end.
+  bool exited() const { return exited_; }
+
+  std::string Stdout() const;
+  std::string Stderr() const;
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int code_ = -1;
+  std::filesystem::path out_;
+  std::filesystem::path err_;
+};
+
+// A private X server (Xvfb, with Mesa's software OpenGL) on a display
+// number it picks itself; display() is empty, with the reason in error(),
+// when it does not start.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  const std::string& display() const { return display_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+  std::string error_;
+};
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 // Writes the game's placeholder pictures into the assets folder: a coloured
 // plate with a name or code on it for every bike and rider icon, every
-// achievement picture and every country flag (plus "Flags/default").
+// achievement picture and every country flag (plus "Flags/default"), and the
+// window icon "Icons/redline".
 //
 //   redline_placeholder_art <assets folder> [font.ttf]
 //
@@ -275,6 +276,11 @@ int main(int argc, char** argv) {
     Label(plate, font, {Upper(code)}, 22.0f);
     Write(plate, out / "Flags" / (std::string(code) + ".png"));
   }
+  // The window's icon: the game's initial on the header red.
+  Plate icon(64, 64, Rgb{217, 51, 31});
+  Label(icon, font, {"R"}, 52.0f);
+  Write(icon, out / "Icons" / "redline.png");
+
   Plate unknown(64, 40, Rgb{128, 128, 128});
   Label(unknown, font, {"?"}, 24.0f);
   Write(unknown, out / "Flags" / "default.png");

@@ -2,8 +2,39 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+void AlsaMessage(const char* file, int line, const char* function, int, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Debug::Log(std::string("ALSA: ") + text + " (" + (file ? file : "?") + ":" + std::to_string(line) + ", " +
+             (function ? function : "?") + ")");
+}
+
+// Before OpenAL's first call: it reads its log level once, when it starts.
+void QuietAudioLibraries() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    snd_lib_error_set_handler(AlsaMessage);
+  });
+}
+
+}  // namespace
 
 OpenALDevice::~OpenALDevice() {
   if (context_) {
@@ -16,6 +47,7 @@ OpenALDevice::~OpenALDevice() {
 }
 
 std::unique_ptr<OpenALDevice> OpenALDevice::Open(std::string& error) {
+  QuietAudioLibraries();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     error = "no audio output device opens";

@@ -4,6 +4,11 @@
 // file named by ALSOFT_CONF, else the system and user files): normally the
 // sound server or card, or a wave file when configured with
 // `drivers = wave` and `[wave] file = PATH`.
+//
+// The libraries' own messages stay off the terminal: OpenAL Soft's log is
+// turned off unless the player set ALSOFT_LOGLEVEL, and ALSA's error
+// messages (printed while OpenAL probes for a card) go to our log as
+// ordinary lines.
 #include <memory>
 #include <string>
 

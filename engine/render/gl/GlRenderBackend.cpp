@@ -158,7 +158,15 @@ GLuint makeSampler(GLint wrap, GLint minFilter) {
 
 }  // namespace
 
+GlRenderBackend::GlRenderBackend() : GlRenderBackend(Hooks{}) {}
+
 GlRenderBackend::GlRenderBackend(Hooks hooks) : hooks_(std::move(hooks)) {
+  if (hooks_.samples > 1) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples_ = std::min(hooks_.samples, static_cast<int>(most));
+    if (samples_ < 2) samples_ = 0;
+  }
   curveId_ = Shader::PropertyToID("_curveAxis");
   colorId_ = Shader::PropertyToID(Material::kColorName);
   mainTexId_ = Shader::PropertyToID(Material::kMainTexName);
@@ -234,6 +242,9 @@ GlRenderBackend::~GlRenderBackend() {
   if (screenFbo_) glDeleteFramebuffers(1, &screenFbo_);
   if (screenColor_) glDeleteTextures(1, &screenColor_);
   if (screenDepth_) glDeleteRenderbuffers(1, &screenDepth_);
+  if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+  const GLuint msaaBuffers[] = {msaaColor_, msaaDepth_};
+  glDeleteRenderbuffers(2, msaaBuffers);
 }
 
 void GlRenderBackend::ensureScreen(int width, int height) {
@@ -264,6 +275,52 @@ void GlRenderBackend::ensureScreen(int width, int height) {
   glDepthMask(GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ensureMultisampled();
+}
+
+void GlRenderBackend::ensureMultisampled() {
+  if (samples_ == 0) return;
+  if (!msaaFbo_) {
+    glGenFramebuffers(1, &msaaFbo_);
+    glGenRenderbuffers(1, &msaaColor_);
+    glGenRenderbuffers(1, &msaaDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, screenWidth_, screenHeight_);
+  glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, screenWidth_, screenHeight_);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Debug::Log("GlRenderBackend: " + std::to_string(samples_) +
+               "x multisampling is refused for the screen; edges are drawn without it");
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+    glDeleteFramebuffers(1, &msaaFbo_);
+    const GLuint buffers[] = {msaaColor_, msaaDepth_};
+    glDeleteRenderbuffers(2, buffers);
+    msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
+    samples_ = 0;
+    return;
+  }
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  resolved_ = true;
+}
+
+void GlRenderBackend::resolve() {
+  if (resolved_) return;
+  resolved_ = true;
+  GLint draw = 0, read = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenFbo_);
+  glBlitFramebuffer(0, 0, screenWidth_, screenHeight_, 0, 0, screenWidth_, screenHeight_, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
 }
 
 void GlRenderBackend::beginFrame(const FrameContext& frame) {
@@ -298,7 +355,7 @@ void GlRenderBackend::bindTexture(const Texture* texture, bool forUi) {
 void GlRenderBackend::renderCamera(const CameraDrawList& list, const FrameDrawLists& frame) {
   ++current_.cameras;
   const CameraView& v = list.view;
-  GLuint fbo = screenFbo_;
+  GLuint fbo = drawBuffer();
   int width = screenWidth_, height = screenHeight_;
   bool depth = true;
   if (v.target) {
@@ -307,6 +364,8 @@ void GlRenderBackend::renderCamera(const CameraDrawList& list, const FrameDrawLi
     width = t.width;
     height = t.height;
     depth = t.depth != 0;
+  } else {
+    resolved_ = !msaaFbo_;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   const PixelBox box = toPixels(v.pixelRect, width, height);
@@ -510,7 +569,8 @@ void GlRenderBackend::drawUi() {
   hooks_.overlay(ui_);
   if (ui_.empty()) return;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer());
+  resolved_ = !msaaFbo_;
   glViewport(0, 0, screenWidth_, screenHeight_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -548,14 +608,34 @@ void GlRenderBackend::drawUi() {
 
 void GlRenderBackend::present() {
   if (!hooks_.present) return;
+  resolve();
   int width = screenWidth_, height = screenHeight_;
   if (hooks_.drawableSize) hooks_.drawableSize(width, height);
+  // Drawn as one picture over the window rather than copied with a blit: a
+  // blit cannot write into a multisampled window.
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const Color32 white(255, 255, 255, 255);
+  const UiVertex quad[6] = {{{0, 0}, {0, 0}, white}, {{w, 0}, {1, 0}, white}, {{w, h}, {1, 1}, white},
+                            {{0, 0}, {0, 0}, white}, {{w, h}, {1, 1}, white}, {{0, h}, {0, 1}, white}};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const bool same = width == screenWidth_ && height == screenHeight_;
-  glBlitFramebuffer(0, 0, screenWidth_, screenHeight_, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                    same ? GL_NEAREST : GL_LINEAR);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  setBlending(false);
+  if (ok_) {
+    uiShader_.Use();
+    glUniform2f(uiScreen_, w, h);
+    glUniform1i(uiTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, screenColor_);
+    glBindSampler(0, samplerPlain_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
   hooks_.present();
 }
@@ -570,6 +650,7 @@ void GlRenderBackend::endFrame() {
 std::vector<Color32> GlRenderBackend::readPixels(const RenderTexture* target, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0) return {};
   std::vector<Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
+  if (!target) resolve();
   GLuint fbo = screenFbo_;
   int tw = screenWidth_, th = screenHeight_;
   if (target) {

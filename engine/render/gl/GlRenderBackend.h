@@ -20,8 +20,11 @@
 //   particles    camera-facing round billboards, blended
 //
 // The screen is an off-screen frame buffer the size of Screen; presenting
-// copies it to the window. Reading the screen back therefore gives the
-// finished frame even after it was presented. Needs a current GL context
+// draws it over the whole window. Reading the screen back therefore gives
+// the finished frame even after it was presented. With samples per pixel
+// (Hooks::samples, the window's multisampling) the cameras and the UI draw
+// into a multisampled buffer that is resolved into the screen before it is
+// read or presented, so edges come out smooth. Needs a current GL context
 // from construction to destruction.
 #include <functional>
 #include <memory>
@@ -50,6 +53,9 @@ class GlRenderBackend : public RenderBackend {
     std::function<void()> present;
     // The default frame buffer's size in pixels (the window's drawable).
     std::function<void(int& width, int& height)> drawableSize;
+    // Samples per pixel of the drawing buffer; 0 or 1 for none. More than
+    // the driver allows is lowered to its limit.
+    int samples = 0;
   };
 
   struct FrameStats {
@@ -59,7 +65,8 @@ class GlRenderBackend : public RenderBackend {
     int particles = 0;
   };
 
-  explicit GlRenderBackend(Hooks hooks = {});
+  GlRenderBackend();
+  explicit GlRenderBackend(Hooks hooks);
   ~GlRenderBackend() override;
 
   // False when the shaders could not be built (logged); such a backend
@@ -82,6 +89,13 @@ class GlRenderBackend : public RenderBackend {
         fogColor, fogParams, mainTex, particle;
   };
   void ensureScreen(int width, int height);
+  // The multisampled buffer at the screen's size, or none (logged once) when
+  // the driver refuses it.
+  void ensureMultisampled();
+  // Where cameras without a target and the UI draw.
+  GLuint drawBuffer() const { return msaaFbo_ ? msaaFbo_ : screenFbo_; }
+  // Brings the screen up to date with the multisampled buffer.
+  void resolve();
   void setCameraUniforms(const CameraDrawList& list, const FrameDrawLists& frame);
   void drawItem(const DrawItem& item);
   void drawParticles(const CameraDrawList& list);
@@ -111,6 +125,11 @@ class GlRenderBackend : public RenderBackend {
   GLuint screenDepth_ = 0;
   int screenWidth_ = 0;
   int screenHeight_ = 0;
+  int samples_ = 0;
+  GLuint msaaFbo_ = 0;
+  GLuint msaaColor_ = 0;
+  GLuint msaaDepth_ = 0;
+  bool resolved_ = true;
 
   GLuint quadVao_ = 0;  // unit quad for sprites
   GLuint quadVbo_ = 0;

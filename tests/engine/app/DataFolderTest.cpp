@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/config/DataDir.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/PlainUser.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "tests/engine/prefs/ReadBytes.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/PlainUser.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {

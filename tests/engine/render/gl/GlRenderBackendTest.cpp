@@ -332,6 +332,31 @@ TEST_F(GlRenderBackendTest, CapturesArePngsOfTheFinishedFrame) {
   ExpectNear(shot.GetPixel32(10, 45), {255, 255, 0}, 1, "UI on top, the right way up");
 }
 
+TEST_F(GlRenderBackendTest, MultisamplingSmoothsEdgesAndTheScreenStillReadsBack) {
+  camera(Color::black());
+  // A box turned about the view axis: its edges cross pixels at a slant.
+  box({0, 0, 5}, Color::red())->transform()->setRotation(Quaternion::Euler(0.0f, 0.0f, 30.0f));
+  struct Case {
+    int samples;
+    bool smooth;
+  };
+  for (const Case c : {Case{0, false}, Case{4, true}}) {
+    SCOPED_TRACE(c.samples);
+    GlRenderBackend::Hooks hooks;
+    hooks.samples = c.samples;
+    hooks.present = [this] { ++presents; };
+    RenderScene::Get().setBackend(std::make_unique<GlRenderBackend>(std::move(hooks)));
+    auto* backend = static_cast<GlRenderBackend*>(&RenderScene::Get().backend());
+    frame();
+    const std::vector<Color32> screen = backend->readPixels(nullptr, 0, 0, kWidth, kHeight);
+    int partial = 0;
+    for (const Color32& p : screen) partial += p.r > 20 && p.r < 235;
+    EXPECT_EQ(partial > 0, c.smooth) << partial << " pixels part covered";
+    ExpectNear(backend->readPixels(nullptr, 32, 24, 1, 1).at(0), {255, 0, 0}, 1, "inside the box");
+    ExpectNear(backend->readPixels(nullptr, 1, 1, 1, 1).at(0), {0, 0, 0}, 1, "outside it");
+  }
+}
+
 TEST_F(GlRenderBackendTest, MeshesFollowTheirChangesAndTheirBuffersGoWithThem) {
   camera();
   MeshRenderer* r = box({0, 0, 5}, Color::red());
