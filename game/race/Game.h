@@ -21,8 +21,10 @@
 // scene step.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Messenger.h"
@@ -100,8 +102,9 @@ class Game : public engine::MonoBehaviour {
   int DistanciaCheckpoint() const { return _distanciaCheckpoint; }
   bool DemoRaceFinished() const { return _DemoRaceFinished; }
   bool Initialized() const { return initialized; }
-  // The race's coins have been paid.
+  // The race's coins have been paid, and how many.
   bool Saved() const { return _saved; }
+  int PaidCoins() const { return _paidCoins; }
   eIALevel IARaceLevel() const { return _IARaceLevel; }
 
   // ---- operations ----
@@ -147,14 +150,18 @@ class Game : public engine::MonoBehaviour {
   void UpdateRace();
   void UpdateCheckpointRun();
   void SetBikeFinish();
-  // The opponents and traffic seed of a race; false when the race cannot be
-  // set up (reason logged and told to the refused sink).
-  bool SetRaceOpponents(int& trafficSeed);
+  float CheckpointPosition() const;
+  // A race against recorded runs (quick match, played challenge, story race
+  // level).
+  bool RaceNeedsRecordedRuns() const;
+  // Logs the reason, tells the refused sink and sends the player back to
+  // the menu through an error popup.
   void Refuse(const std::string& reason);
   std::optional<StoryModeLevel> CurrentStoryLevel() const;
   void SendSetUpEvents();
+  void SendDemoEvent();
   void SendFinishEvents();
-  void SwapLightingScene();
+  engine::AsyncOperationPtr SwapLightingScene();
 
   eIALevel _IARaceLevel = eIALevel::Easy;
   bool _nightMode = false;
@@ -184,6 +191,8 @@ class Game : public engine::MonoBehaviour {
   SGameMode _GameModeConfig;
   bool initialized = false;
 
+  int _paidCoins = 0;
   engine::Subscription _checkpointListener;
   engine::RoutineHandle _initRoutine;
+  engine::RoutineHandle _waitRoutine;
 };
