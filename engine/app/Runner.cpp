@@ -243,6 +243,7 @@ int RunGame(int argc, char** argv) {
   world.AddHook(HookPhase::EndOfFrame, [] { PlayerPrefs::SaveIfDirty(); });
   world.AddHook(HookPhase::ApplicationPause, [] { PlayerPrefs::Save(); });
   world.AddHook(HookPhase::Quit, [] { PlayerPrefs::Save(); });
+  RunnerExtensions::Control() = RunControl{};
   RunnerExtensions::runWorldCreated(world, opt);
   const RunControl& control = RunnerExtensions::Control();
   if (world.quitRequested()) {  // an extension refused the run before it began

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -376,14 +377,21 @@ Routine Game::iWaitEnd() {
 
 // ---- leaving ------------------------------------------------------------------------
 
+int Game::CoinsPaid(float multiplier, std::int32_t coinTotal) {
+  // In single precision, as the scores are counted.
+  const float coins = std::floor(multiplier * static_cast<float>(coinTotal));
+  if (!(coins > 0.0f)) return 0;  // NaN too: a race never takes coins away
+  if (coins >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<int>(coins);
+}
+
 void Game::SavePlayerGameInfo() {
   if (_saved) return;
   _saved = true;
   ScoresManager* scores = ScoresManager::Instance();
   if (scores) {
-    const double coins = std::floor(static_cast<double>(scores->MultiplicadorCoinsIAP() * static_cast<float>(scores->Coins().Total)));
-    _paidCoins = static_cast<int>(coins);
-    if (MyStore* store = MyStore::Instance()) store->GiveCoins(coins, eCurrency::coin1);
+    _paidCoins = CoinsPaid(scores->MultiplicadorCoinsIAP(), scores->Coins().Total);
+    if (MyStore* store = MyStore::Instance()) store->GiveCoins(_paidCoins, eCurrency::coin1);
   }
   const bool won = _GameModeConfig.Game == eGameMode::Race ? _winRace : _finishRacePlayer;
   if (_GameModeConfig.StoryMode && won) {

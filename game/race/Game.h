@@ -19,6 +19,7 @@
 // one left empty is found in the loaded scenes by type when the race is
 // first enabled, so each part of the race scene can be added by its own
 // scene step.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -122,6 +123,9 @@ class Game : public engine::MonoBehaviour {
   void goMainMenu(bool save);
   // Pays the race's coins (once) and marks a won story level.
   void SavePlayerGameInfo();
+  // The coins paid for a race's coin total: floor(multiplier x total),
+  // never below 0 nor beyond the int32 range.
+  static int CoinsPaid(float multiplier, std::int32_t coinTotal);
   void FinishGame(bool save);
   // Starts the set-up routine again; nothing calls it.
   void Init();
