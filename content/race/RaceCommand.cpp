@@ -29,6 +29,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/race/RaceCommand.h"
+
 #include "content/BootScene.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
@@ -59,40 +61,13 @@
 using namespace engine;
 
 namespace content {
-namespace {
 
-constexpr const char* kStartScene = "SceneRaceCommand";
-
-struct RaceRequest {
-  std::string race;
-  int storyLevel = 0;
-  int seed = 0;
-  std::optional<eBike> bike;
-  std::optional<eDriver> rider;
-  std::optional<eIALevel> iaLevel;
-  std::optional<eWeather> weather;
-  bool night = false;
-  bool demo = false;
-  bool holdThrottle = false;
-  double raceSeconds = -1.0;
-};
-
-// What the run saw of the race, for the result line.
-struct RaceWatch {
-  RaceRequest request;
-  bool refused = false;
-  bool haveStart = false;
-  float startZ = 0.0f;
-  float topSpeed = 0.0f;
-  double played = 0.0;  // scaled seconds since the countdown ended
-  bool throttleHeld = false;
-  bool raceSeen = false;
-};
-
-RaceWatch& Watch() {
+RaceWatch& CurrentRace() {
   static RaceWatch watch;
   return watch;
 }
+
+namespace {
 
 // An enumeration value by its name or its number.
 template <class E>
@@ -246,11 +221,11 @@ class RaceCommandStarter : public MonoBehaviour {
       });
     }
     std::string error;
-    if (!WriteChoices(Watch().request, error)) {
+    if (!WriteChoices(CurrentRace().request, error)) {
       Fail(World::current(), error);
       return;
     }
-    Random::InitState(Watch().request.seed);
+    Random::InitState(CurrentRace().request.seed);
     if (GuiManager* gui = GuiManager::Instance()) gui->LoadScene(eScenes::SceneInGame);
   }
 };
@@ -283,7 +258,7 @@ std::string Result(const Game& game) {
 }
 
 std::string ResultLine() {
-  const RaceWatch& w = Watch();
+  const RaceWatch& w = CurrentRace();
   Game* game = Game::Instance();
   if (!game) return "race result=none frames=" + std::to_string(Time::frameCount());
   const SGameMode& mode = game->GameModeConfig();
@@ -337,8 +312,8 @@ std::string ResultLine() {
 
 // Each frame: what the result line needs, the held throttle and the stop
 // conditions.
-void WatchFrame(World& world) {
-  RaceWatch& w = Watch();
+bool StopAfterFrame(World& world) {
+  RaceWatch& w = CurrentRace();
   Game* game = Game::Instance();
   if (game && game->Initialized()) {
     w.raceSeen = true;
@@ -356,15 +331,18 @@ void WatchFrame(World& world) {
       }
       if (state != eGameState::pause) w.played += Time::deltaTime();
     }
-    if (GameObject::Find("Canvas/UiGameOver")) world.RequestQuit();
-    if (w.request.raceSeconds > 0.0 && w.played + 1e-9 >= w.request.raceSeconds) world.RequestQuit();
+    if (GameObject::Find("Canvas/UiGameOver")) return true;
+    // Left for the menu (the first race ends so): stop while the race is
+    // still there to report on.
+    GuiManager* gui = GuiManager::Instance();
+    if (gui && gui->FromIngame()) return true;
+    if (w.request.raceSeconds > 0.0 && w.played + 1e-9 >= w.request.raceSeconds) return true;
   }
-  // The first race, and a race left from the pause screen, end in the menu.
-  if (w.raceSeen && world.sceneByName("SceneMenu")) world.RequestQuit();
+  return w.raceSeen && world.sceneByName("SceneMenu");
 }
 
 const bool registered = [] {
-  SceneManager::RegisterScene(kStartScene, BuildStartScene);
+  SceneManager::RegisterScene(kRaceStartScene, BuildStartScene);
   RunnerExtensions::AddOption({"--race", true, "run one race: oneway, twoway, training, quickmatch, challenge or story"});
   RunnerExtensions::AddOption({"--story-level", true, "the story level of --race story"});
   RunnerExtensions::AddOption({"--seed", true, "seed of the shared random generator (default 0)"});
@@ -385,24 +363,26 @@ const bool registered = [] {
       return;
     }
     if (!request) return;
-    Watch() = RaceWatch{};
-    Watch().request = *request;
+    CurrentRace() = RaceWatch{};
+    CurrentRace().request = *request;
     RunControl& control = RunnerExtensions::Control();
-    control.firstScene = kStartScene;
+    control.firstScene = kRaceStartScene;
     control.endsItself = true;
     if (ExtraOption(options, "--trace-race")) RaceTrace::Enable();
     Game::SetRefusedSink([&world](const std::string& reason) {
-      Watch().refused = true;
+      CurrentRace().refused = true;
       std::fprintf(stdout, "race refused: %s\n", reason.c_str());
       std::fflush(stdout);
       RunnerExtensions::Control().exitCode = 2;
       world.RequestQuit();
     });
     World* target = &world;
-    world.AddHook(HookPhase::EndOfFrame, [target] { WatchFrame(*target); });
+    world.AddHook(HookPhase::EndOfFrame, [target] {
+      if (WatchRaceFrame(*target)) target->RequestQuit();
+    });
     world.AddHook(HookPhase::Quit, [] {
-      if (Watch().refused || RunnerExtensions::Control().exitCode != 0) return;
-      std::fprintf(stdout, "%s\n", ResultLine().c_str());
+      if (CurrentRace().refused || RunnerExtensions::Control().exitCode != 0) return;
+      std::fprintf(stdout, "%s\n", RaceResultLine().c_str());
       std::fflush(stdout);
     });
   });
@@ -410,4 +390,8 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+bool WatchRaceFrame(World& world) { return StopAfterFrame(world); }
+std::string RaceResultLine() { return ResultLine(); }
+
 }  // namespace content

@@ -128,6 +128,7 @@ TEST_F(RaceControllerTest, RaceOutcomes) {
     ASSERT_NE(game, nullptr);
     int wins = 0;
     engine::Subscription listener = GameMessenger::AddListener(GameMessageType::winrace, [&wins] { ++wins; });
+    StopOpponent();
     world().RunFrames(10);
     const float line = game->Checkpoint()->Position();
     switch (c.act) {

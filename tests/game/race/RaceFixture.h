@@ -99,6 +99,10 @@ class RaceFixture : public configtest::ConfigurationFixture {
     const auto& opponents = Game::Instance()->getOpponentBikeController();
     return opponents.empty() ? nullptr : opponents.front().get();
   }
+  // The computer bike stands still from now on.
+  static void StopOpponent() {
+    if (CarController* opponent = Opponent()) opponent->setEnabled(false);
+  }
   static void MoveTo(CarController* bike, float z) {
     engine::Transform* t = bike->transform();
     engine::Vector3 p = t->position();
