@@ -41,12 +41,6 @@ void BuildRace() {
   camera->setClearFlags(CameraClearFlags::Skybox);
   camera->setFarClipPlane(600.0f);
   cameraObject->AddComponent<CameraController>();
-
-  // The race load adds the night scene when the race set up runs at night.
-  GuiManager::SetNightModeSource([] {
-    Game* g = Game::Instance();
-    return g && g->NightMode();
-  });
 }
 
 struct Lighting {
@@ -86,6 +80,11 @@ const bool registered = [] {
   AddSceneStep("SceneInGame", BuildRace);
   AddSceneStep("SceneInGameDay", [] { BuildLighting(kDay); });
   AddSceneStep("SceneInGameNight", [] { BuildLighting(kNight); });
+  // The race load adds the night scene when the race set up runs at night.
+  GuiManager::SetNightModeSource([] {
+    Game* game = Game::Instance();
+    return game && game->NightMode();
+  });
   return true;
 }();
 
