@@ -9,10 +9,10 @@
 // by replacing the global operator new).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/AllocationCounter.h"
+
 #include <chrono>
-#include <cstdlib>
-#include <new>
+#include <filesystem>
 #include <string>
 
 #include "content/race/RaceCommand.h"
@@ -24,22 +24,6 @@
 #include "engine/resources/Resources.h"
 #include "game/core/Configuration.h"
 #include "game/race/Game.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replacement pair below is malloc/free on both sides; GCC cannot see
-// that across the inlined benchmark code and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,12 +61,12 @@ RaceFigures RunRace(const content::RaceRequest& request) {
     while (figures.frames < kMaxFrames) {
       Game* game = Game::Instance();
       const bool playing = game && game->Initialized() && game->getGameState() == eGameState::play;
-      const long before = g_allocations.load(std::memory_order_relaxed);
+      const long before = benchcount::AllocationCount();
       world.Frame(kFrame);
       ++figures.frames;
       if (playing) {
         ++figures.playFrames;
-        figures.playAllocs += g_allocations.load(std::memory_order_relaxed) - before;
+        figures.playAllocs += benchcount::AllocationCount() - before;
       }
       if (content::WatchRaceFrame(world)) break;
     }
