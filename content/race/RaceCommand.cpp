@@ -225,6 +225,9 @@ class RaceCommandStarter : public MonoBehaviour {
       Fail(World::current(), error);
       return;
     }
+    // A new player's guest name is drawn from the shared generator; drawn
+    // now, before the seed, it leaves the race's draws alone.
+    Configuration::Instance().GetPlayerName();
     Random::InitState(CurrentRace().request.seed);
     if (GuiManager* gui = GuiManager::Instance()) gui->LoadScene(eScenes::SceneInGame);
   }
