@@ -14,7 +14,8 @@ class WeatherController : public engine::MonoBehaviour {
   static WeatherController* Instance() { return FindCached<WeatherController>(s_instance); }
 
   eWeather GetWeather() const { return _weather; }
-  void setWeather(eWeather weather) { _weather = weather; }
+
+  void Start() override;
 
  private:
   static inline engine::Ref<engine::Component> s_instance;

@@ -116,7 +116,7 @@ TEST(RaceHeadlessTest, ASeededTrainingRaceEndsWithTheSameLineEachRun) {
 }
 
 TEST(RaceHeadlessTest, TraceShowsTheStatesAndTheRaceStopsAfterItsSeconds) {
-  const RunResult run = RunRedline("--race oneway --race-seconds 3 --trace-race");
+  const RunResult run = RunRedline("--race oneway --weather storm --night --race-seconds 3 --trace-race");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_GE(run.out.size(), 3u);
   EXPECT_EQ(run.out[0], "state countdown t=40");
@@ -129,6 +129,8 @@ TEST(RaceHeadlessTest, TraceShowsTheStatesAndTheRaceStopsAfterItsSeconds) {
   EXPECT_EQ(Field(line, "state"), "play");
   EXPECT_EQ(Field(line, "time"), "37.00");
   EXPECT_EQ(Field(line, "position"), "1/1");
+  EXPECT_EQ(Field(line, "weather"), "storm");
+  EXPECT_EQ(Field(line, "night"), "1");
 }
 
 // The first race, asked for with --demo, rides the demo bike, ends in the
