@@ -366,6 +366,10 @@ const bool registered = [] {
       return;
     }
     if (!request) return;
+    if (!options.scene.empty()) {
+      Fail(world, "--race starts its own scene; leave out --scene");
+      return;
+    }
     CurrentRace() = RaceWatch{};
     CurrentRace().request = *request;
     RunControl& control = RunnerExtensions::Control();

@@ -55,7 +55,6 @@ constexpr const char* kNightSceneName = "SceneInGameNight";
 struct GhostFlags {
   bool playChallenge = false;
   bool sendChallenge = false;
-  bool playChallengeLocal = false;
   bool saveGhostFile = false;
   bool recordGhostBike = false;
   int usableGhosts = 0;
@@ -451,7 +450,9 @@ void Game::Start() {
   _initRoutine = StartCoroutine(iInit());
 }
 
-void Game::OnDestroy() { GameMessenger::RemoveListener(_checkpointListener); }
+void Game::OnDestroy() {
+  if (_checkpointListener) GameMessenger::RemoveListener(_checkpointListener);
+}
 
 // ---- analytics ----------------------------------------------------------------------
 

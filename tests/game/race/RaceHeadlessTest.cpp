@@ -162,6 +162,7 @@ TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
       {"--race oneway --story-level 2", "", "--story-level needs --race story"},
       {"--race story", "", "--story-level N"},
       {"--seed 3", "", "--seed needs --race"},
+      {"--race training --scene SceneMenu", "", "leave out --scene"},
       {"--race story --story-level 1", "", "no story level 1"},
       {"--race quickmatch", "race refused: ", ""},
       {"--race challenge", "race refused: ", ""},
