@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BootScene.h"
 #include "content/ui/UiBuild.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
@@ -89,8 +90,10 @@ GameObject* Label(const std::string& name, Transform* parent, Vector2 anchorMin,
   return go;
 }
 
+}  // namespace
+
 // The services that every scene uses live under the persistent root.
-void BuildRoot() {
+void content::BuildPersistentRoot() {
   GameObject* root = GameObject::Create("Main");
   root->AddComponent<Main>();
   root->AddComponent<SoundManager>();
@@ -117,6 +120,8 @@ void BuildRoot() {
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
 }
+
+namespace {
 
 GUI_SplashCrossPromotion* BuildSplash(Transform* canvas) {
   GameObject* go = ui::FillChild("GUI_SplashCrossPromotion", canvas);
@@ -175,7 +180,7 @@ void BuildScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->setTag("MainCamera");
 
-  BuildRoot();
+  content::BuildPersistentRoot();
 
   GameObject* ads = GameObject::Create(QzoAds::kObjectName);
   ads->AddComponent<QzoAds>();

@@ -76,6 +76,8 @@ static_assert([] {
 }(), "rows in eDriver order");
 
 void BuildDriver(const DriverRow& row, engine::GameObject& root) {
+  // The race set-up removes the previous race's riders by this tag.
+  root.setTag("Conductor");
   auto* driver = root.AddComponent<CarDriver>();
   driver->_driverType = row.driver;
   driver->_isMale = row.isMale;

@@ -27,7 +27,8 @@ struct Placeholder {
 };
 
 // Menu screens go back to the main menu; screens opened over others (and
-// the race screens) close.
+// the race screens) close. The race's own placeholders are in
+// content/race/RaceScreens.cpp.
 const std::vector<Placeholder> kScreens = {
     {"UiPlay", Back::None},
     {"UiMotoSelection", Back::ToMainMenu},
@@ -54,13 +55,8 @@ const std::vector<Placeholder> kScreens = {
     {"UiPushIap", Back::Close},
     {"UiRate", Back::Close},
     {"UiShareChallenge", Back::Close},
-    {"UiHudQuest", Back::Close},
-    {"UiCountDown", Back::Close},
     {"UiJoystick", Back::Close},
     {"UiFinishGame", Back::Close},
-    {"UiRevive", Back::Close},
-    {"UiGameOver", Back::Close},
-    {"UiGameOptions", Back::Close},
 };
 
 // Placeholders of screens that callers set up as generic popups.

@@ -114,6 +114,10 @@ void RunnerExtensions::AddOption(RunnerOption option) { extensionOptions().push_
 void RunnerExtensions::OnWorldCreated(std::function<void(World&, const RunOptions&)> fn) {
   worldCreated().push_back(std::move(fn));
 }
+RunControl& RunnerExtensions::Control() {
+  static RunControl control;
+  return control;
+}
 const std::vector<RunnerOption>& RunnerExtensions::options() { return extensionOptions(); }
 void RunnerExtensions::runWorldCreated(World& world, const RunOptions& options) {
   for (auto& fn : worldCreated()) fn(world, options);
@@ -324,16 +328,24 @@ int RunGame(int argc, char** argv) {
   if (desktop && RenderScene::Get().backend().name() != "opengl")
     return StartFailure("the OpenGL renderer did not start (see " + DataDir::PathFor("redline.log").string() + ")",
                         failureBox);
+  RunnerExtensions::Control() = RunControl{};
   RunnerExtensions::runWorldCreated(world, opt);
+  const RunControl& control = RunnerExtensions::Control();
+  if (world.quitRequested()) {  // an extension refused the run before it began
+    world.Shutdown();
+    return control.exitCode;
+  }
 
-  std::string first = opt.scene.empty() ? SceneManager::FirstSceneName() : opt.scene;
+  std::string first = !opt.scene.empty()            ? opt.scene
+                      : !control.firstScene.empty() ? control.firstScene
+                                                    : SceneManager::FirstSceneName();
   if (first.empty()) {
     Debug::LogError("redline: no first scene is registered");
     return 1;
   }
   if (!world.loadSceneNow(first, LoadSceneMode::Single)) return 1;
 
-  const bool limited = frames >= 0 || opt.seconds >= 0.0;
+  const bool limited = frames >= 0 || opt.seconds >= 0.0 || control.endsItself;
   int frame = 0;
   auto next = std::chrono::steady_clock::now();
   if (desktop) desktop->FrameSeconds();  // the first frame starts now, not at start-up
@@ -367,7 +379,7 @@ int RunGame(int argc, char** argv) {
     Debug::LogError("redline: no screenshot was written to " + picture.string());
     return 1;
   }
-  return 0;
+  return control.exitCode;
 }
 
 }  // namespace engine

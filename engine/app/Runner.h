@@ -49,9 +49,18 @@ struct RunnerOption {
   std::string help;
 };
 
+// What an extension may decide about a run it drives itself (a scripted
+// run), set from its OnWorldCreated hook.
+struct RunControl {
+  std::string firstScene;  // start here instead of the first registered scene
+  bool endsItself = false; // a headless run without limits does not keep to real time
+  int exitCode = 0;        // answered by RunGame when the run ends normally
+};
+
 class RunnerExtensions {
  public:
   static void AddOption(RunnerOption option);
+  static RunControl& Control();
   // Called once the world exists and before the first scene loads.
   static void OnWorldCreated(std::function<void(World&, const RunOptions&)> fn);
   static const std::vector<RunnerOption>& options();

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,12 +24,40 @@ constexpr int kMousePointerId = -1;
 // Presses on the same object this close together count as a multi-click.
 constexpr float kMultiClickSeconds = 0.3f;
 
-bool clipsOut(const GameObject* go, const Vector2& p, const Camera* cam) {
+// A node's components sorted once per visit: the raycast walk runs every
+// frame, so each component is cast only until its kind is known.
+struct NodeParts {
+  static constexpr size_t kMax = 32;
+  Canvas* canvas = nullptr;
   bool clips = false;
-  for (auto& c : go->components()) {
-    if (!c->enabled()) continue;
-    if (dynamic_cast<const Mask*>(c.get()) || dynamic_cast<const RectMask2D*>(c.get())) clips = true;
+  size_t count = 0;                    // components seen, in order
+  std::array<Graphic*, kMax> graphic;  // per component, or null
+};
+
+// False when the node has more components than NodeParts holds.
+bool sortParts(const GameObject* go, NodeParts& parts, bool& blocks) {
+  const auto& components = go->components();
+  if (components.size() > NodeParts::kMax) return false;
+  for (const auto& c : components) {
+    Component* comp = c.get();
+    Graphic* g = dynamic_cast<Graphic*>(comp);
+    parts.graphic[parts.count++] = g;
+    if (g || comp->destroyed()) continue;
+    if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+      if (!parts.canvas) parts.canvas = canvas;
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+      // Groups apply top-down, in component order; ignoreParentGroups
+      // restarts from this group.
+      if (group->enabled())
+        blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : (blocks && group->blocksRaycasts());
+    } else if (comp->enabled() && (dynamic_cast<Mask*>(comp) || dynamic_cast<RectMask2D*>(comp))) {
+      parts.clips = true;
+    }
   }
+  return true;
+}
+
+bool clipsOut(const GameObject* go, bool clips, const Vector2& p, const Camera* cam) {
   if (!clips) return false;
   auto* rt = dynamic_cast<const RectTransform*>(go->transform());
   return rt && !RectTransformUtility::RectangleContainsScreenPoint(rt, p, cam);
@@ -44,33 +73,56 @@ struct Walk {
   void visit(Transform* t, bool blocks) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy() || go->destroyed()) return;
+    NodeParts parts;
+    if (!sortParts(go, parts, blocks)) {
+      visitLarge(t, blocks);
+      return;
+    }
+    // A disabled nested canvas draws nothing of its subtree.
+    if (go != canvas->gameObject() && parts.canvas && !parts.canvas->enabled()) return;
+    if (clipsOut(go, parts.clips, point, cam)) return;
+    for (size_t i = 0; i < parts.count; ++i) hit(go, parts.graphic[i], blocks);
+    visitChildren(t, blocks);
+  }
+
+  // The same for a node with more components than NodeParts holds.
+  void visitLarge(Transform* t, bool blocks) {
+    GameObject* go = t->gameObject();
     if (go != canvas->gameObject()) {
-      // A disabled nested canvas draws nothing of its subtree.
       if (Canvas* nested = go->GetComponent<Canvas>(); nested && !nested->enabled()) return;
     }
-    // Groups apply top-down; ignoreParentGroups restarts from this group.
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;
       blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (blocks && g->blocksRaycasts());
     }
-    if (clipsOut(go, point, cam)) return;
-    for (auto& c : go->components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      ++order;
-      if (!g || !blocks || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-      if (!g->Raycast(point, cam)) continue;
-      RaycastResult r;
-      r.gameObject = go;
-      r.graphic = g;
-      r.canvas = canvas;
-      r.screenPosition = point;
-      Vector3 world;
-      if (RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(), point, cam, world))
-        r.worldPosition = world;
-      r.depth = order;
-      hits.push_back(r);
-    }
-    for (Transform* child : std::vector<Transform*>(t->children())) visit(child, blocks);
+    bool clips = false;
+    for (auto& c : go->components())
+      if (c->enabled() && (dynamic_cast<const Mask*>(c.get()) || dynamic_cast<const RectMask2D*>(c.get()))) clips = true;
+    if (clipsOut(go, clips, point, cam)) return;
+    for (auto& c : go->components()) hit(go, dynamic_cast<Graphic*>(c.get()), blocks);
+    visitChildren(t, blocks);
+  }
+
+  void hit(GameObject* go, Graphic* g, bool blocks) {
+    ++order;
+    if (!g || !blocks || !g->isActiveAndEnabled() || !g->raycastTarget()) return;
+    if (!g->Raycast(point, cam)) return;
+    RaycastResult r;
+    r.gameObject = go;
+    r.graphic = g;
+    r.canvas = canvas;
+    r.screenPosition = point;
+    Vector3 world;
+    if (RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(), point, cam, world))
+      r.worldPosition = world;
+    r.depth = order;
+    hits.push_back(r);
+  }
+
+  // Raycasts change nothing in the tree, so the children are walked in place.
+  void visitChildren(Transform* t, bool blocks) {
+    const auto& children = t->children();
+    for (size_t i = 0; i < children.size(); ++i) visit(children[i], blocks);
   }
 };
 

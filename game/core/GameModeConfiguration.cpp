@@ -83,7 +83,21 @@ int GameModeConfiguration::GetQuickmatchOpponentNumber() const {
   GhostBikeManager* ghosts = main ? main->GhostBikeManager() : nullptr;
   if (ghosts && ghosts->PlayChallengeLocal()) return 1;
 #endif
-  return QzoWrapper::Instance().GetIntProperty(RemotePropertyKeys::kQuickmatchOpponents, Common::QuickmatchOpponents);
+  const int remote =
+      QzoWrapper::Instance().GetIntProperty(RemotePropertyKeys::kQuickmatchOpponents, Common::QuickmatchOpponents);
+  // The grid and the results table hold at most four opponents; a match
+  // needs at least one.
+  if (remote < 1) {
+    Debug::LogWarning("GameModeConfiguration: quickmatch_opponents " + std::to_string(remote) + " is below 1; using " +
+                      std::to_string(Common::QuickmatchOpponents));
+    return Common::QuickmatchOpponents;
+  }
+  if (remote > kMaxQuickmatchOpponents) {
+    Debug::LogWarning("GameModeConfiguration: quickmatch_opponents " + std::to_string(remote) + " is above " +
+                      std::to_string(kMaxQuickmatchOpponents) + "; using " + std::to_string(kMaxQuickmatchOpponents));
+    return kMaxQuickmatchOpponents;
+  }
+  return remote;
 }
 
 SGameMode GameModeConfiguration::GetDemoGameMode() const {

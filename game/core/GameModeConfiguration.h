@@ -34,8 +34,10 @@ class GameModeConfiguration {
   // Category of the next quick match's or challenge's opponents.
   eBikeCategory GetQuickmatchLevel() const;
   void SetQuickmatchLevel(eBikeCategory level);
-  // 1 against a local challenge, else the remote "quickmatch_opponents".
+  // 1 against a local challenge, else the remote "quickmatch_opponents":
+  // below 1 it reads as 3, above kMaxQuickmatchOpponents as that (logged).
   int GetQuickmatchOpponentNumber() const;
+  static constexpr int kMaxQuickmatchOpponents = 4;
 
   // The mode of a new player's demo race, from the remote "demo_race_mode".
   SGameMode GetDemoGameMode() const;

@@ -43,8 +43,16 @@ class CarAccesories : public engine::MonoBehaviour {
   // enabled.
   eBike CarType() const { return _carType; }
 
+  // Paints the bike. STAND-IN until the paint fade is made: the colour is
+  // only kept.
+  void SetCarColor(const engine::Color& color) { _carColor = color; }
+  const engine::Color& CarColor() const { return _carColor; }
+  // Gives this bike its own copies of its materials; nothing to copy yet.
+  void SetNewMaterials() {}
+
   void Start() override;
 
  private:
   eBike _carType = eBike::Vespa;
+  engine::Color _carColor = engine::Color::white();
 };

@@ -1,0 +1,404 @@
+// The headless race command: one race straight from the command line, with
+// a result line at the end.
+//
+//   redline --headless --race oneway|twoway|training|quickmatch|challenge|story
+//           [--story-level N] [--seed N] [--bike B] [--rider R] [--ia-level L]
+//           [--weather W] [--night] [--demo] [--hold-throttle]
+//           [--race-seconds S] [--trace-race]
+//
+// It builds the persistent root without the online start-up, writes the
+// choices into the configuration of the data directory (the first race is
+// marked played unless --demo), seeds the shared generator and loads the
+// race as the menu would. The player rides with the keys; --hold-throttle
+// holds "Vertical" from the end of the countdown. The run stops when the
+// game-over screen opens, when the race is left for the menu (the first
+// race ends there), after S seconds of play or at --seconds; the last line
+// on standard output is then the result:
+//
+//   race mode=Race racemode=RaceIA story=0 seed=7 traffic=42 bike=BmwR1200 rider=DriverMale1
+//   weather=cleared night=0 result=won state=end time=151.32 distance=3012.4 topspeed=195.0
+//   position=1/2 checkpoints=1 overtakes=0 score=5010 coins=100 paid=100 frames=9391
+//
+// (one line). Bad options print an error line and exit 2; a race the set-up
+// refuses prints "race refused: <reason>" and exits 2. Nothing but the
+// options and the data directory shapes a run.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/race/RaceCommand.h"
+
+#include "content/BootScene.h"
+#include "engine/app/Runner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/format/NumberFormat.h"
+#include "engine/input/InputInjector.h"
+#include "game/ads/QzoAds.h"
+#include "game/core/Configuration.h"
+#include "game/core/Main.h"
+#include "game/core/PrefabsList.h"
+#include "game/core/SoundManager.h"
+#include "game/race/BikeSpawner.h"
+#include "game/race/Game.h"
+#include "game/race/RaceTrace.h"
+#include "game/race/ScoresManager.h"
+#include "game/race/StoryMode.h"
+#include "game/riding/CarController.h"
+#include "game/riding/CarDriver.h"
+#include "game/ui/GuiManager.h"
+#include "game/world/Checkpoint.h"
+#include "game/world/IACarSpawner.h"
+#include "game/world/WeatherController.h"
+
+using namespace engine;
+
+namespace content {
+
+RaceWatch& CurrentRace() {
+  static RaceWatch watch;
+  return watch;
+}
+
+namespace {
+
+// An enumeration value by its name or its number.
+template <class E>
+std::optional<E> ParseEnum(const std::string& text, int count) {
+  for (int i = 0; i < count; ++i)
+    if (ToString(static_cast<E>(i)) == text) return static_cast<E>(i);
+  std::optional<int32_t> number = ParseInt(text);
+  if (number && *number >= 0 && *number < count) return static_cast<E>(*number);
+  return std::nullopt;
+}
+
+std::optional<int> ParseWhole(const std::string& text) {
+  std::optional<int32_t> number = ParseInt(text);
+  if (!number || *number < 0) return std::nullopt;
+  return *number;
+}
+
+constexpr std::string_view kRaces[] = {"oneway", "twoway", "training", "quickmatch", "challenge", "story"};
+
+// The request of the options; the error line when they are bad.
+std::optional<RaceRequest> ParseRequest(const RunOptions& options, std::string& error) {
+  RaceRequest r;
+  std::optional<std::string> race = ExtraOption(options, "--race");
+  const char* raceOnly[] = {"--story-level", "--seed",  "--bike",          "--rider",        "--ia-level",
+                            "--weather",     "--night", "--demo",          "--hold-throttle", "--race-seconds",
+                            "--trace-race"};
+  if (!race) {
+    for (const char* name : raceOnly) {
+      if (ExtraOption(options, name)) {
+        error = std::string(name) + " needs --race";
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+  r.race = *race;
+  if (std::find(std::begin(kRaces), std::end(kRaces), r.race) == std::end(kRaces)) {
+    error = "--race needs oneway, twoway, training, quickmatch, challenge or story, got \"" + r.race + "\"";
+    return std::nullopt;
+  }
+  auto whole = [&](const char* name, int& out) {
+    std::optional<std::string> v = ExtraOption(options, name);
+    if (!v) return true;
+    std::optional<int> n = ParseWhole(*v);
+    if (!n) {
+      error = std::string(name) + " needs a whole number, got \"" + *v + "\"";
+      return false;
+    }
+    out = *n;
+    return true;
+  };
+  if (!whole("--seed", r.seed)) return std::nullopt;
+  std::optional<std::string> level = ExtraOption(options, "--story-level");
+  if (r.race == "story") {
+    if (!level) {
+      error = "--race story needs --story-level N";
+      return std::nullopt;
+    }
+    if (!whole("--story-level", r.storyLevel)) return std::nullopt;
+    if (r.storyLevel < 1) {
+      error = "--story-level needs a level number from 1";
+      return std::nullopt;
+    }
+  } else if (level) {
+    error = "--story-level needs --race story";
+    return std::nullopt;
+  }
+  auto named = [&]<class E>(const char* name, int count, std::optional<E>& out, const char* what) {
+    std::optional<std::string> v = ExtraOption(options, name);
+    if (!v) return true;
+    out = ParseEnum<E>(*v, count);
+    if (!out) error = std::string(name) + " needs " + what + ", got \"" + *v + "\"";
+    return out.has_value();
+  };
+  if (!named("--bike", kBikeCount, r.bike, "a bike name or number 0-20")) return std::nullopt;
+  if (!named("--rider", kDriverCount, r.rider, "a rider name or number 0-32")) return std::nullopt;
+  if (!named("--ia-level", 4, r.iaLevel, "Easy, Normal, Hard or Extreme")) return std::nullopt;
+  if (!named("--weather", 4, r.weather, "cleared, storm, fog or snow")) return std::nullopt;
+  if (std::optional<std::string> v = ExtraOption(options, "--race-seconds")) {
+    std::optional<double> s = ParseDouble(*v, false);
+    if (!s || !(*s > 0.0)) {
+      error = "--race-seconds needs a number of seconds above 0, got \"" + *v + "\"";
+      return std::nullopt;
+    }
+    r.raceSeconds = *s;
+  }
+  r.night = ExtraOption(options, "--night").has_value();
+  r.demo = ExtraOption(options, "--demo").has_value();
+  r.holdThrottle = ExtraOption(options, "--hold-throttle").has_value();
+  return r;
+}
+
+void Fail(World& world, const std::string& line) {
+  std::fprintf(stderr, "redline: %s\n", line.c_str());
+  RunnerExtensions::Control().exitCode = 2;
+  world.RequestQuit();
+}
+
+// Writes the request into the configuration; false (with the error line)
+// when the story level does not exist.
+bool WriteChoices(const RaceRequest& r, std::string& error) {
+  Configuration& config = Configuration::Instance();
+  GameModeConfiguration& modes = config.GameMode();
+  WeatherConfiguration& weather = config.Weather();
+  // The race loads straight away, without the controls tutorial.
+  config.SetTutorialControlsShowed();
+  if (!r.demo) modes.SetDemoRaceFinished();
+  if (r.bike) config.Bike().SetBike(*r.bike);
+  if (r.rider) config.setDriverType(*r.rider);
+  if (r.iaLevel) modes.setIALevel(*r.iaLevel);
+  weather.SetWeatherRandomMode(false);
+  weather.setWeather(r.weather.value_or(eWeather::cleared), false, false, false);
+  weather.setNightMode(r.night, false, false, false);
+
+  modes.SetStoryMode(r.race == "story" ? 1 : 0);
+  if (r.race == "oneway") {
+    modes.setGameMode(eGameMode::OneWay);
+  } else if (r.race == "twoway") {
+    modes.setGameMode(eGameMode::TwoWay);
+  } else if (r.race == "training" || r.race == "quickmatch" || r.race == "challenge") {
+    modes.setGameMode(eGameMode::Race);
+    modes.setRaceMode(r.race == "training"     ? eRaceMode::RaceIA
+                      : r.race == "quickmatch" ? eRaceMode::Quickmatch
+                                               : eRaceMode::RaceFBChallenge);
+  } else {
+    // As the mode map does when a level is chosen.
+    Main* main = Main::Instance();
+    ::StoryMode* story = main ? main->StoryMode() : nullptr;
+    std::optional<StoryModeLevel> level = story ? story->GetStoryLevel(r.storyLevel) : std::nullopt;
+    if (!level) {
+      error = "no story level " + std::to_string(r.storyLevel);
+      return false;
+    }
+    story->SetLevel(r.storyLevel);
+    weather.setWeather(level->Weather, true, false, false);
+    weather.setNightMode(level->Night, true, false, false);
+    modes.setGameMode(level->GameMode);
+    if (level->GameMode == eGameMode::Race) modes.setRaceMode(eRaceMode::Quickmatch);
+  }
+  return true;
+}
+
+// The starter of the command's first scene: the offline part of the
+// start-up, the choices, the seed, then the race.
+class RaceCommandStarter : public MonoBehaviour {
+ public:
+  void Start() override {
+    if (PrefabsList* assets = PrefabsList::Instance()) {
+      assets->LoadAssets([] {
+        if (SoundManager* sound = SoundManager::Instance()) sound->Init();
+      });
+    }
+    std::string error;
+    if (!WriteChoices(CurrentRace().request, error)) {
+      Fail(World::current(), error);
+      return;
+    }
+    // A new player's guest name is drawn from the shared generator; drawn
+    // now, before the seed, it leaves the race's draws alone.
+    Configuration::Instance().GetPlayerName();
+    Random::InitState(CurrentRace().request.seed);
+    if (GuiManager* gui = GuiManager::Instance()) gui->LoadScene(eScenes::SceneInGame);
+  }
+};
+
+void BuildStartScene() {
+  BuildPersistentRoot();
+  // The ads plugin's bridge answers remote properties and the device country.
+  GameObject* ads = GameObject::Create(QzoAds::kObjectName);
+  ads->AddComponent<QzoAds>();
+  GameObject::Create("RaceCommand")->AddComponent<RaceCommandStarter>();
+}
+
+std::string Fixed(float value, const char* format) { return FormatInvariant(value, format); }
+
+// "won", "lost", "crashed", "timeout", "goal" or "running".
+std::string Result(const Game& game) {
+  const CarController* bike = game.getPlayerBikeController();
+  const bool crashed = bike && bike->Collided();
+  const eGameState state = game.getGameState();
+  if (game.GameModeConfig().Game == eGameMode::Race) {
+    if (game.getWinRace()) return "won";
+    if (state != eGameState::end) return "running";
+    if (crashed) return "crashed";
+    return game.getFinishRace() ? "lost" : "running";
+  }
+  if (state != eGameState::end && state != eGameState::showrevive) return "running";
+  if (game.getFinishRace()) return "goal";
+  if (crashed) return "crashed";
+  return game.Timer() <= 0.0f ? "timeout" : "running";
+}
+
+std::string ResultLine() {
+  const RaceWatch& w = CurrentRace();
+  Game* game = Game::Instance();
+  if (!game) return "race result=none frames=" + std::to_string(Time::frameCount());
+  const SGameMode& mode = game->GameModeConfig();
+  const bool race = mode.Game == eGameMode::Race;
+  std::string rider(ToString(Configuration::Instance().getDriverType()));
+  eBike bike = Configuration::Instance().Bike().GetBike();
+  float distance = 0.0f;
+  if (CarController* controller = game->getPlayerBikeController()) {
+    bike = controller->BikeType();
+    if (auto* driver = controller->gameObject()->GetComponentInChildren<CarDriver>()) rider = ToString(driver->DriverType());
+    if (w.haveStart) distance = controller->transform()->position().z - w.startZ;
+  }
+  std::string traffic = "-";
+  if (race) {
+    IACarSpawner* spawner = FindObjectOfType<IACarSpawner>();
+    traffic = spawner ? std::to_string(spawner->TrafficSeed()) : "0";
+  }
+  WeatherController* weather = WeatherController::Instance();
+  ScoresManager* scores = ScoresManager::Instance();
+  ::Checkpoint* checkpoint = game->Checkpoint();
+  int storyLevel = 0;
+  if (mode.StoryMode) {
+    Main* main = Main::Instance();
+    ::StoryMode* story = main ? main->StoryMode() : nullptr;
+    std::optional<StoryModeLevel> level = story ? story->GetStoryLevel() : std::nullopt;
+    storyLevel = level ? level->Level : 0;
+  }
+  std::string line = "race mode=" + std::string(ToString(mode.Game));
+  line += " racemode=" + (race ? std::string(ToString(mode.Race)) : std::string("-"));
+  line += " story=" + std::to_string(storyLevel);
+  line += " seed=" + std::to_string(w.request.seed);
+  line += " traffic=" + traffic;
+  line += " bike=" + std::string(ToString(bike));
+  line += " rider=" + rider;
+  line += " weather=" + std::string(ToString(weather ? weather->GetWeather() : eWeather::cleared));
+  line += " night=" + std::string(game->NightMode() ? "1" : "0");
+  line += " result=" + Result(*game);
+  line += " state=" + std::string(ToString(game->getGameState()));
+  line += " time=" + Fixed(game->Timer(), "F2");
+  line += " distance=" + Fixed(distance, "F1");
+  line += " topspeed=" + Fixed(w.topSpeed, "F1");
+  line += " position=" + std::to_string(game->GetPlayerPosition()) + "/" + std::to_string(game->GetBikeRaceInfo().size());
+  line += " checkpoints=" + std::to_string(checkpoint ? checkpoint->NCheckpoint() : 0);
+  line += " overtakes=" + std::to_string(scores ? scores->Overtakes() : 0);
+  line += " score=" + std::to_string(scores ? scores->Score().Total : 0);
+  line += " coins=" + std::to_string(scores ? scores->Coins().Total : 0);
+  line += " paid=" + std::to_string(game->PaidCoins());
+  line += " frames=" + std::to_string(Time::frameCount());
+  return line;
+}
+
+// Each frame: what the result line needs, the held throttle and the stop
+// conditions.
+bool StopAfterFrame(World& world) {
+  RaceWatch& w = CurrentRace();
+  Game* game = Game::Instance();
+  if (game && game->Initialized()) {
+    w.raceSeen = true;
+    CarController* bike = game->getPlayerBikeController();
+    if (bike && !w.haveStart) {
+      w.haveStart = true;
+      w.startZ = bike->transform()->position().z;
+    }
+    if (bike) w.topSpeed = std::max(w.topSpeed, bike->Speedometer().KPH);
+    const eGameState state = game->getGameState();
+    if (state != eGameState::countdown) {
+      if (w.request.holdThrottle && !w.throttleHeld) {
+        w.throttleHeld = true;
+        InputInjector::SetAxis("Vertical", 1.0f);
+      }
+      if (state != eGameState::pause) w.played += Time::deltaTime();
+    }
+    if (GameObject::Find("Canvas/UiGameOver")) return true;
+    // Left for the menu (the first race ends so): stop while the race is
+    // still there to report on.
+    GuiManager* gui = GuiManager::Instance();
+    if (gui && gui->FromIngame()) return true;
+    if (w.request.raceSeconds > 0.0 && w.played + 1e-9 >= w.request.raceSeconds) return true;
+  }
+  return w.raceSeen && world.sceneByName("SceneMenu");
+}
+
+const bool registered = [] {
+  SceneManager::RegisterScene(kRaceStartScene, BuildStartScene);
+  RunnerExtensions::AddOption({"--race", true, "run one race: oneway, twoway, training, quickmatch, challenge or story"});
+  RunnerExtensions::AddOption({"--story-level", true, "the story level of --race story"});
+  RunnerExtensions::AddOption({"--seed", true, "seed of the shared random generator (default 0)"});
+  RunnerExtensions::AddOption({"--bike", true, "the player's bike, by name or number"});
+  RunnerExtensions::AddOption({"--rider", true, "the player's rider, by name or number"});
+  RunnerExtensions::AddOption({"--ia-level", true, "the computer bike: Easy, Normal, Hard or Extreme"});
+  RunnerExtensions::AddOption({"--weather", true, "cleared, storm, fog or snow"});
+  RunnerExtensions::AddOption({"--night", false, "race at night"});
+  RunnerExtensions::AddOption({"--demo", false, "ride it as the player's first race"});
+  RunnerExtensions::AddOption({"--hold-throttle", false, "hold the throttle from the end of the countdown"});
+  RunnerExtensions::AddOption({"--race-seconds", true, "stop after this much play"});
+  RunnerExtensions::AddOption({"--trace-race", false, "print the race's trace lines"});
+  RunnerExtensions::OnWorldCreated([](World& world, const RunOptions& options) {
+    std::string error;
+    std::optional<RaceRequest> request = ParseRequest(options, error);
+    if (!error.empty()) {
+      Fail(world, error);
+      return;
+    }
+    if (!request) return;
+    if (!options.scene.empty()) {
+      Fail(world, "--race starts its own scene; leave out --scene");
+      return;
+    }
+    CurrentRace() = RaceWatch{};
+    CurrentRace().request = *request;
+    RunControl& control = RunnerExtensions::Control();
+    control.firstScene = kRaceStartScene;
+    control.endsItself = true;
+    if (ExtraOption(options, "--trace-race")) RaceTrace::Enable();
+    Game::SetRefusedSink([&world](const std::string& reason) {
+      CurrentRace().refused = true;
+      std::fprintf(stdout, "race refused: %s\n", reason.c_str());
+      std::fflush(stdout);
+      RunnerExtensions::Control().exitCode = 2;
+      world.RequestQuit();
+    });
+    World* target = &world;
+    world.AddHook(HookPhase::EndOfFrame, [target] {
+      if (WatchRaceFrame(*target)) target->RequestQuit();
+    });
+    world.AddHook(HookPhase::Quit, [] {
+      if (CurrentRace().refused || RunnerExtensions::Control().exitCode != 0) return;
+      std::fprintf(stdout, "%s\n", RaceResultLine().c_str());
+      std::fflush(stdout);
+    });
+  });
+  return true;
+}();
+
+}  // namespace
+
+bool WatchRaceFrame(World& world) { return StopAfterFrame(world); }
+std::string RaceResultLine() { return ResultLine(); }
+
+}  // namespace content

@@ -1,0 +1,66 @@
+#pragma once
+// The race of the headless race command (--race), for the command itself
+// and for programs that run a race the same way (the race benchmark).
+//
+//   content::CurrentRace() = {};
+//   content::CurrentRace().request = request;
+//   world.loadSceneNow(content::kRaceStartScene, engine::LoadSceneMode::Single);
+//   while (!content::WatchRaceFrame(world)) world.Frame(1.0f / 60.0f);
+//   std::string line = content::RaceResultLine();
+#include <optional>
+#include <string>
+
+#include "game/core/eBike.h"
+#include "game/core/eDriver.h"
+#include "game/core/eIALevel.h"
+#include "game/core/eWeather.h"
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The scene that builds the persistent root (without the online start-up),
+// writes the request into the configuration, seeds the shared generator
+// and loads the race.
+inline constexpr const char* kRaceStartScene = "SceneRaceCommand";
+
+struct RaceRequest {
+  std::string race;  // oneway, twoway, training, quickmatch, challenge or story
+  int storyLevel = 0;
+  int seed = 0;
+  std::optional<eBike> bike;
+  std::optional<eDriver> rider;
+  std::optional<eIALevel> iaLevel;
+  std::optional<eWeather> weather;
+  bool night = false;
+  bool demo = false;  // ride it as the player's first race
+  bool holdThrottle = false;
+  double raceSeconds = -1.0;  // stop after this much play; none when not above 0
+};
+
+// The race being run and what the run has seen of it.
+struct RaceWatch {
+  RaceRequest request;
+  bool refused = false;
+  bool haveStart = false;
+  float startZ = 0.0f;
+  float topSpeed = 0.0f;
+  double played = 0.0;  // scaled seconds since the countdown ended
+  bool throttleHeld = false;
+  bool raceSeen = false;
+};
+
+RaceWatch& CurrentRace();
+
+// Call at the end of each frame: notes what the result line needs, holds
+// the throttle once the countdown is over, and answers true when the run
+// should stop (game-over screen, race left for the menu, the request's
+// seconds of play).
+bool WatchRaceFrame(engine::World& world);
+
+// The result line of the race now.
+std::string RaceResultLine();
+
+}  // namespace content

@@ -1,0 +1,183 @@
+// The headless race command, run as the shipped executable on fresh data
+// directories: its result line, its trace, its stops and its refusals.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The executable next to the tests in the build tree (REDLINE_EXECUTABLE
+// overrides it).
+fs::path Redline() {
+  if (const char* e = std::getenv("REDLINE_EXECUTABLE"); e && *e) return e;
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "app" / "redline";
+}
+
+struct RunResult {
+  int exitCode = -1;
+  std::vector<std::string> out;  // standard output, line by line
+  std::string err;
+
+  const std::string& last() const {
+    static const std::string none;
+    return out.empty() ? none : out.back();
+  }
+};
+
+// One run on a fresh data directory.
+RunResult RunRedline(const std::string& args) {
+  testsupport::TempDir data("redline-race");
+  const fs::path errFile = data / "stderr.txt";
+  const std::string cmd = Redline().string() + " --headless --quiet --data-dir '" + (data / "data").string() + "' " +
+                          args + " 2>'" + errFile.string() + "'";
+  RunResult run;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::string text;
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) run.out.push_back(line);
+  std::ifstream err(errFile);
+  run.err.assign(std::istreambuf_iterator<char>(err), {});
+  return run;
+}
+
+// The result line's fields as key and value, in their order; empty when
+// the line does not start with "race ".
+std::vector<std::pair<std::string, std::string>> Fields(const std::string& line) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::istringstream words(line);
+  std::string word;
+  if (!(words >> word) || word != "race") return fields;
+  while (words >> word) {
+    const size_t eq = word.find('=');
+    fields.emplace_back(word.substr(0, eq), eq == std::string::npos ? "" : word.substr(eq + 1));
+  }
+  return fields;
+}
+
+// Every field in its place, numbers in their formats.
+bool IsResultLine(const std::string& line) {
+  static const std::vector<std::string> keys = {
+      "mode",  "racemode", "story",    "seed",     "traffic",     "bike",      "rider", "weather", "night",
+      "result", "state",   "time",     "distance", "topspeed",    "position",  "checkpoints", "overtakes",
+      "score", "coins",    "paid",     "frames"};
+  const auto fields = Fields(line);
+  if (fields.size() != keys.size()) return false;
+  auto decimals = [](const std::string& v, size_t places) {
+    const size_t dot = v.find('.');
+    return dot != std::string::npos && dot > 0 && v.size() - dot - 1 == places &&
+           v.find_first_not_of("-0123456789.") == std::string::npos;
+  };
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const auto& [key, value] = fields[i];
+    if (key != keys[i] || value.empty()) return false;
+    if (key == "time" && !decimals(value, 2)) return false;
+    if ((key == "distance" || key == "topspeed") && !decimals(value, 1)) return false;
+  }
+  return true;
+}
+
+std::string Field(const std::string& line, const std::string& name) {
+  for (const auto& [key, value] : Fields(line))
+    if (key == name) return value;
+  return "";
+}
+
+TEST(RaceHeadlessTest, ASeededTrainingRaceEndsWithTheSameLineEachRun) {
+  const std::string args = "--race training --seed 7 --hold-throttle --bike BmwR1200";
+  const RunResult first = RunRedline(args);
+  const RunResult second = RunRedline(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_TRUE(IsResultLine(first.last())) << first.last();
+  EXPECT_EQ(first.last(), second.last());
+  EXPECT_EQ(Field(first.last(), "state"), "end");
+  const std::string result = Field(first.last(), "result");
+  EXPECT_TRUE(result == "won" || result == "lost") << result;
+  EXPECT_EQ(Field(first.last(), "seed"), "7");
+  EXPECT_EQ(Field(first.last(), "bike"), "BmwR1200");
+  // Nothing else is printed without the trace.
+  EXPECT_EQ(first.out.size(), 1u);
+}
+
+TEST(RaceHeadlessTest, TraceShowsTheStatesAndTheRaceStopsAfterItsSeconds) {
+  const RunResult run = RunRedline("--race oneway --weather storm --night --race-seconds 3 --trace-race");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_GE(run.out.size(), 3u);
+  EXPECT_EQ(run.out[0], "state countdown t=40");
+  EXPECT_EQ(run.out[1], "state play t=40");
+  const std::string& line = run.last();
+  ASSERT_TRUE(IsResultLine(line)) << line;
+  EXPECT_EQ(Field(line, "racemode"), "-");
+  EXPECT_EQ(Field(line, "traffic"), "-");
+  EXPECT_EQ(Field(line, "result"), "running");
+  EXPECT_EQ(Field(line, "state"), "play");
+  EXPECT_EQ(Field(line, "time"), "37.00");
+  EXPECT_EQ(Field(line, "position"), "1/1");
+  EXPECT_EQ(Field(line, "weather"), "storm");
+  EXPECT_EQ(Field(line, "night"), "1");
+}
+
+// The first race, asked for with --demo, rides the demo bike, ends in the
+// menu when its clock runs out and pays nothing.
+TEST(RaceHeadlessTest, DemoRaceEndsBackInTheMenu) {
+  const RunResult run = RunRedline("--race oneway --demo --bike YamahaR1 --rider DriverFemale3");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string& line = run.last();
+  ASSERT_TRUE(IsResultLine(line)) << line;
+  EXPECT_EQ(Field(line, "bike"), "BmwR1200");
+  EXPECT_EQ(Field(line, "rider"), "DriverMale1");
+  EXPECT_EQ(Field(line, "result"), "timeout");
+  EXPECT_EQ(Field(line, "paid"), "0");
+}
+
+TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
+  struct Case {
+    const char* args;
+    const char* stdoutLast;  // "" when nothing is printed
+    const char* stderrHas;
+  };
+  const Case cases[] = {
+      {"--race bogus", "", "--race needs"},
+      {"--race training --seed x", "", "--seed needs a whole number"},
+      {"--race training --seed -1", "", "--seed needs a whole number"},
+      {"--race training --bike Nope", "", "--bike needs"},
+      {"--race training --weather rain", "", "--weather needs"},
+      {"--race training --race-seconds 0", "", "--race-seconds needs"},
+      {"--race oneway --story-level 2", "", "--story-level needs --race story"},
+      {"--race story", "", "--story-level N"},
+      {"--seed 3", "", "--seed needs --race"},
+      {"--race training --scene SceneMenu", "", "leave out --scene"},
+      {"--race story --story-level 1", "", "no story level 1"},
+      {"--race quickmatch", "race refused: ", ""},
+      {"--race challenge", "race refused: ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunResult run = RunRedline(c.args);
+    EXPECT_EQ(run.exitCode, 2);
+    if (*c.stdoutLast) {
+      EXPECT_EQ(run.last().rfind(c.stdoutLast, 0), 0u) << run.last();
+    } else {
+      EXPECT_TRUE(run.out.empty()) << run.last();
+    }
+    EXPECT_NE(run.err.find(c.stderrHas), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
