@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/ui/UiBuild.h"
+#include "content/world/RoadModules.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -93,7 +94,7 @@ void BuildRoot() {
   GameObject* root = GameObject::Create("Main");
   root->AddComponent<Main>();
   root->AddComponent<SoundManager>();
-  root->AddComponent<PrefabsList>();
+  root->AddComponent<PrefabsList>()->_Roads = content::RoadModuleTemplates();
   Transform* under = root->transform();
 
   GameObject::Create("GuiManager", under)->AddComponent<GuiManager>();
