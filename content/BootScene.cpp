@@ -13,6 +13,7 @@
 
 #include "content/BootScene.h"
 #include "content/ui/UiBuild.h"
+#include "content/world/RoadModules.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -97,7 +98,7 @@ void content::BuildPersistentRoot() {
   GameObject* root = GameObject::Create("Main");
   root->AddComponent<Main>();
   root->AddComponent<SoundManager>();
-  root->AddComponent<PrefabsList>();
+  root->AddComponent<PrefabsList>()->_Roads = content::RoadModuleTemplates();
   Transform* under = root->transform();
 
   GameObject::Create("GuiManager", under)->AddComponent<GuiManager>();

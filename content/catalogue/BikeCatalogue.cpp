@@ -24,6 +24,7 @@
 #include "game/riding/CarAccesories.h"
 #include "game/riding/CarController.h"
 #include "game/store/Price.h"
+#include "game/world/EnteredRoad.h"
 
 namespace content {
 namespace {
@@ -117,6 +118,8 @@ void BuildBike(const BikeRow& row, engine::GameObject& root) {
   shop->_PaintPrice = Coins(row.paintPrice);
   shop->_paintsColors = *row.paints;
   shop->_defaultColorIndex = row.defaultPaint;
+
+  root.AddComponent<EnteredRoad>();
 }
 
 bool RegisterBikes() {

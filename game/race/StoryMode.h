@@ -11,10 +11,12 @@
 #include "game/core/eBikeCategory.h"
 #include "game/core/eGameMode.h"
 #include "game/core/eWeather.h"
+#include "game/world/eRoadType.h"
 
 struct StoryModeLevel {
   int Level = 0;  // 1-based
   eGameMode GameMode = eGameMode::OneWay;
+  eRoadType RoadType = eRoadType::campo;
   eWeather Weather = eWeather::cleared;
   bool Night = false;
   int Distance = 0;  // metres
