@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "content/race/StoryLevels.h"
 #include "content/ui/UiBuild.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +114,7 @@ void BuildRoot() {
 
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
+  content::AddStoryMode(under);
 }
 
 GUI_SplashCrossPromotion* BuildSplash(Transform* canvas) {
