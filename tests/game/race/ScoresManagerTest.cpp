@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/AdsPluginStandIn.h"
 #include "game/ads/RemotePropertyKeys.h"
 #include "game/core/Configuration.h"
@@ -301,6 +302,22 @@ TEST_F(ScoresManagerTest, CoinMultiplierFollowsTheOwnedProduct) {
   store->FindProduct(eStoreId::MultiplicadorCoins)->setStock(1);
   EXPECT_EQ(scores_->MultiplicadorCoinsIAP(), 2.0f);
   EXPECT_EQ(scores_->GetFacebookLoginReward(), 2000);
+}
+
+}  // namespace
+
+namespace {
+
+class ScoresSceneTest : public storetest::StoreFixture {};
+
+// The race counts with it and the menus ask it for the win rewards.
+TEST_F(ScoresSceneTest, RaceAndMenuScenesHoldIt) {
+  for (const char* scene : {"SceneInGame", "SceneMenu"}) {
+    ASSERT_TRUE(world().loadSceneNow(scene, engine::LoadSceneMode::Single)) << scene;
+    ScoresManager* scores = ScoresManager::Instance();
+    ASSERT_NE(scores, nullptr) << scene;
+    EXPECT_EQ(scores->gameObject()->scene()->name(), scene);
+  }
 }
 
 }  // namespace

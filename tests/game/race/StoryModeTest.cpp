@@ -8,10 +8,13 @@
 
 #include "content/race/StoryLevels.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Configuration.h"
+#include "game/core/Main.h"
 #include "game/race/StoryMode.h"
+#include "tests/game/store/StoreFixture.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -183,6 +186,26 @@ TEST_F(StoryModeTest, AuthoredLevelsAreAllPlayable) {
   const std::vector<StoryModeLevel> levels = content::StoryLevels();
   ASSERT_EQ(levels.size(), 15u);
   for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(StoryMode::LevelFault(levels[i]), "") << "level " << i + 1;
+}
+
+}  // namespace
+
+namespace {
+
+class StoryRootTest : public storetest::StoreFixture {};
+
+// The first scene's persistent root carries the authored story, and it
+// stays found in the scenes that follow.
+TEST_F(StoryRootTest, PersistentRootCarriesTheAuthoredStory) {
+  ASSERT_TRUE(world().loadSceneNow("SceneInit", engine::LoadSceneMode::Single));
+  Main* root = Main::Instance();
+  ASSERT_NE(root, nullptr);
+  StoryMode* story = root->StoryMode();
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(story->GetLevelsCount(), static_cast<int>(content::StoryLevels().size()));
+  EXPECT_EQ(story->transform()->parent(), root->transform());
+  ASSERT_TRUE(world().loadSceneNow("SceneMenu", engine::LoadSceneMode::Single));
+  EXPECT_EQ(Main::Instance()->StoryMode(), story);
 }
 
 }  // namespace
