@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/race/StoryLevels.h"
 #include "content/ui/UiBuild.h"
 #include "content/world/RoadModules.h"
 #include "engine/app/Runner.h"
@@ -120,6 +121,7 @@ void content::BuildPersistentRoot() {
   GameObject::Create("SavedGamesManager", under)->AddComponent<SavedGamesManager>();
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
+  content::AddStoryMode(under);
 }
 
 namespace {

@@ -286,8 +286,7 @@ std::string ResultLine() {
   if (mode.StoryMode) {
     Main* main = Main::Instance();
     ::StoryMode* story = main ? main->StoryMode() : nullptr;
-    std::optional<StoryModeLevel> level = story ? story->GetStoryLevel() : std::nullopt;
-    storyLevel = level ? level->Level : 0;
+    storyLevel = story ? story->GetStoryLevel().Level : 0;
   }
   std::string line = "race mode=" + std::string(ToString(mode.Game));
   line += " racemode=" + (race ? std::string(ToString(mode.Race)) : std::string("-"));
@@ -389,6 +388,8 @@ const bool registered = [] {
     });
     world.AddHook(HookPhase::Quit, [] {
       if (CurrentRace().refused || RunnerExtensions::Control().exitCode != 0) return;
+      // The score breakdown goes out with the result it adds up to.
+      if (ScoresManager* scores = ScoresManager::Instance()) scores->TraceScores();
       std::fprintf(stdout, "%s\n", RaceResultLine().c_str());
       std::fflush(stdout);
     });

@@ -526,7 +526,8 @@ float Game::CheckpointPosition() const {
 std::optional<StoryModeLevel> Game::CurrentStoryLevel() const {
   Main* main = Main::Instance();
   ::StoryMode* story = main ? main->StoryMode() : nullptr;
-  if (!story) return std::nullopt;
+  // An empty list answers a neutral level: that is no level to race.
+  if (!story || story->GetLevelsCount() == 0) return std::nullopt;
   return story->GetStoryLevel();
 }
 

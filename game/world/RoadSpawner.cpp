@@ -47,7 +47,8 @@ void RoadSpawner::Init() {
   std::optional<StoryModeLevel> level;
   if (_storyMode) {
     Main* root = Main::Instance();
-    if (StoryMode* story = root ? root->StoryMode() : nullptr) level = story->GetStoryLevel();
+    StoryMode* story = root ? root->StoryMode() : nullptr;
+    if (story && story->GetLevelsCount() > 0) level = story->GetStoryLevel();
     if (!level) Debug::LogError("RoadSpawner Init: story race without a story level; drawing the first road");
   }
   _chain.type = level ? level->RoadType : kFirstRoads[static_cast<size_t>(Random::Range(0, 5))];

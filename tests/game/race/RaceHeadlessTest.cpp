@@ -118,9 +118,13 @@ TEST(RaceHeadlessTest, ASeededTrainingRaceEndsWithTheSameLineEachRun) {
 TEST(RaceHeadlessTest, TraceShowsTheStatesAndTheRaceStopsAfterItsSeconds) {
   const RunResult run = RunRedline("--race oneway --weather storm --night --race-seconds 3 --trace-race");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  ASSERT_GE(run.out.size(), 3u);
-  EXPECT_EQ(run.out[0], "state countdown t=40");
-  EXPECT_EQ(run.out[1], "state play t=40");
+  // Other topics (the road, the scores) interleave; the state lines keep their order.
+  std::vector<std::string> states;
+  for (const std::string& l : run.out)
+    if (l.rfind("state ", 0) == 0) states.push_back(l);
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states[0], "state countdown t=40");
+  EXPECT_EQ(states[1], "state play t=40");
   const std::string& line = run.last();
   ASSERT_TRUE(IsResultLine(line)) << line;
   EXPECT_EQ(Field(line, "racemode"), "-");
@@ -163,7 +167,7 @@ TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
       {"--race story", "", "--story-level N"},
       {"--seed 3", "", "--seed needs --race"},
       {"--race training --scene SceneMenu", "", "leave out --scene"},
-      {"--race story --story-level 1", "", "no story level 1"},
+      {"--race story --story-level 99", "", "no story level 99"},
       {"--race quickmatch", "race refused: ", ""},
       {"--race challenge", "race refused: ", ""},
   };

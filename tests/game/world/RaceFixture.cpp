@@ -33,7 +33,6 @@ GRANT(GameFinished, Game, bool, _gameFinished);
 GRANT(GameTimer, Game, float, _timer);
 GRANT(GamePlayerBike, Game, engine::Ref<engine::GameObject>, _playerBike);
 GRANT(GamePlayerController, Game, engine::Ref<CarController>, _playerBikeController);
-GRANT(StoryLevels, StoryMode, std::vector<StoryModeLevel>, _storyModeLevels);
 
 #undef GRANT
 
@@ -78,7 +77,15 @@ void RaceFixture::SetPlayer(CarController* bike) {
   game->*Get(GamePlayerController{}) = bike;
 }
 
-void RaceFixture::SetStoryLevel(const StoryModeLevel& level) { story_->*Get(StoryLevels{}) = {level}; }
+void RaceFixture::SetStoryLevel(StoryModeLevel level) {
+  // A playable row (the list refuses rows no race could be set up from),
+  // made the current level.
+  if (level.Distance <= 0) level.Distance = 1000;
+  if (level.Time <= 0) level.Time = 60;
+  story_->SetLevels({level});
+  story_->Init();
+  story_->SetLevel(1);
+}
 
 CarController* RaceFixture::AddBike(const std::string& name, float z, bool ia) {
   engine::GameObject* go = engine::GameObject::Create(name);

@@ -40,7 +40,7 @@ class RaceFixture : public WorldFixture {
   // The race controller's player bike.
   void SetPlayer(CarController* bike);
   // The story level being played (in a story race).
-  void SetStoryLevel(const StoryModeLevel& level);
+  void SetStoryLevel(StoryModeLevel level);
 
   // A bike standing at z (x 0); computer-driven when `ia`.
   CarController* AddBike(const std::string& name, float z, bool ia = false);
