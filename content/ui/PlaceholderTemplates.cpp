@@ -56,7 +56,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiShareChallenge", Back::Close},
     {"UiHudQuest", Back::Close},
     {"UiCountDown", Back::Close},
-    {"UiJoystick", Back::Close},
     {"UiFinishGame", Back::Close},
     {"UiRevive", Back::Close},
     {"UiGameOver", Back::Close},
