@@ -3,7 +3,7 @@
 // operator new, so a steady frame can be shown to allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/CountingAllocator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -19,13 +19,13 @@ void runFrames(benchmark::State& state, int components) {
   engine::World world;
   for (int i = 0; i < components; ++i) engine::GameObject::Create("c")->AddComponent<Spinner>();
   for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);  // warm-up: starts, list growth
-  long before = benchcount::AllocationCount();
+  long before = bench::NewCount();
   long frames = 0;
   for (auto _ : state) {
     world.Frame(1.0f / 60.0f);
     ++frames;
   }
-  long allocs = benchcount::AllocationCount() - before;
+  long allocs = bench::NewCount() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 

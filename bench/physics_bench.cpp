@@ -7,15 +7,9 @@
 // (after a warm-up); both should be 0.
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
-
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -25,14 +19,6 @@
 #include "engine/physics/WheelCollider.h"
 
 namespace {
-
-std::atomic<long long> g_bulletAllocs{0};
-
-void* bulletAlloc(size_t size) {
-  g_bulletAllocs.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-void bulletFree(void* p) { std::free(p); }
 
 using namespace engine;
 
@@ -101,12 +87,12 @@ struct RaceScene {
 template <class StepFn>
 void RunSteps(benchmark::State& state, StepFn&& step) {
   for (int i = 0; i < 200; ++i) step();  // warm-up: pairs, pools and arrays reach their sizes
-  const long long news = benchcount::AllocationCount();
-  const long long bullet = g_bulletAllocs.load();
+  const long long news = bench::NewCount();
+  const long long bullet = bench::BulletAllocCount();
   for (auto _ : state) step();
   const double steps = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(benchcount::AllocationCount() - news) / steps;
-  state.counters["bullet_allocs_per_step"] = static_cast<double>(g_bulletAllocs.load() - bullet) / steps;
+  state.counters["allocs_per_step"] = static_cast<double>(bench::NewCount() - news) / steps;
+  state.counters["bullet_allocs_per_step"] = static_cast<double>(bench::BulletAllocCount() - bullet) / steps;
 }
 
 // The physics step alone, driven as the world's hook drives it.
@@ -131,10 +117,6 @@ void BM_WorldFrame(benchmark::State& state) {
     world.Frame(0.02f);
   });
 }
-
-struct BulletCounting {
-  BulletCounting() { btAlignedAllocSetCustom(&bulletAlloc, &bulletFree); }
-} g_bulletCounting;
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 // by replacing the global operator new).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/CountingAllocator.h"
 
 #include <chrono>
 #include <filesystem>
@@ -61,12 +61,12 @@ RaceFigures RunRace(const content::RaceRequest& request) {
     while (figures.frames < kMaxFrames) {
       Game* game = Game::Instance();
       const bool playing = game && game->Initialized() && game->getGameState() == eGameState::play;
-      const long before = benchcount::AllocationCount();
+      const long before = bench::NewCount();
       world.Frame(kFrame);
       ++figures.frames;
       if (playing) {
         ++figures.playFrames;
-        figures.playAllocs += benchcount::AllocationCount() - before;
+        figures.playAllocs += bench::NewCount() - before;
       }
       if (content::WatchRaceFrame(world)) break;
     }

@@ -55,7 +55,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiPushIap", Back::Close},
     {"UiRate", Back::Close},
     {"UiShareChallenge", Back::Close},
-    {"UiJoystick", Back::Close},
     {"UiFinishGame", Back::Close},
 };
 

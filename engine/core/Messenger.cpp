@@ -62,18 +62,46 @@ Subscription Messenger::addListener(std::string_view name, std::type_index signa
   return Subscription(std::string(name), id);
 }
 
-std::vector<std::shared_ptr<Messenger::Listener>> Messenger::snapshot(std::string_view name,
-                                                                      std::type_index signature) {
+namespace {
+
+using ListenerVector = std::vector<std::shared_ptr<Messenger::Listener>>;
+
+// The lists lent to broadcasts on this thread, by nesting depth.
+struct ListPool {
+  std::vector<std::unique_ptr<ListenerVector>> lists;
+  size_t depth = 0;
+};
+
+ListPool& pool() {
+  thread_local ListPool p;
+  return p;
+}
+
+}  // namespace
+
+Messenger::ListenerList::ListenerList() {
+  ListPool& p = pool();
+  if (p.depth == p.lists.size()) p.lists.push_back(std::make_unique<ListenerVector>());
+  list_ = p.lists[p.depth++].get();
+}
+
+Messenger::ListenerList::~ListenerList() {
+  list_->clear();
+  --pool().depth;
+}
+
+bool Messenger::snapshot(std::string_view name, std::type_index signature, ListenerVector& out) {
   Table& t = table();
   std::lock_guard lock(t.mutex);
   auto it = t.events.find(name);
-  if (it == t.events.end() || it->second.listeners.empty()) return {};
+  if (it == t.events.end() || it->second.listeners.empty()) return false;
   if (it->second.signature != signature) {
     Debug::LogError("Messenger: broadcast of \"" + std::string(name) +
                     "\" with a signature its listeners do not take; nothing sent");
-    return {};
+    return false;
   }
-  return it->second.listeners;
+  out.assign(it->second.listeners.begin(), it->second.listeners.end());
+  return true;
 }
 
 void Messenger::remove(const std::string& name, uint64_t id, bool logIfMissing) {

@@ -79,10 +79,13 @@ class Messenger {
                        std::any(std::function<void(A...)>(std::forward<F>(fn))));
   }
 
+  // Allocates nothing once its lists have grown to the listener counts and
+  // nesting depths seen (a per-step event costs no memory).
   template <class... A>
   static void Broadcast(std::string_view name, A... args) {
-    auto listeners = snapshot(name, std::type_index(typeid(void (*)(A...))));
-    for (auto& l : listeners) {
+    ListenerList listeners;
+    if (!snapshot(name, std::type_index(typeid(void (*)(A...))), listeners.get())) return;
+    for (auto& l : listeners.get()) {
       if (!l->active) continue;
       auto* fn = std::any_cast<std::function<void(A...)>>(&l->fn);
       if (fn && *fn) (*fn)(args...);
@@ -105,7 +108,22 @@ class Messenger {
  private:
   friend class Subscription;
   static Subscription addListener(std::string_view name, std::type_index signature, std::any fn);
-  static std::vector<std::shared_ptr<Listener>> snapshot(std::string_view name, std::type_index signature);
+  // The listeners of one broadcast, copied into a list lent for its length:
+  // one list per nesting depth of broadcasts, kept between broadcasts.
+  class ListenerList {
+   public:
+    ListenerList();
+    ~ListenerList();
+    ListenerList(const ListenerList&) = delete;
+    ListenerList& operator=(const ListenerList&) = delete;
+    std::vector<std::shared_ptr<Listener>>& get() { return *list_; }
+
+   private:
+    std::vector<std::shared_ptr<Listener>>* list_;
+  };
+  // Copies the event's listeners into `out`; false when there are none (or
+  // the signature is not the event's, logged).
+  static bool snapshot(std::string_view name, std::type_index signature, std::vector<std::shared_ptr<Listener>>& out);
   static void remove(const std::string& name, uint64_t id, bool logIfMissing);
 };
 

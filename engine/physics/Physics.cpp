@@ -52,6 +52,12 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
   return hits;
 }
 
+int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                std::span<RaycastHit> results, float maxDistance, uint32_t layerMask,
+                                QueryTriggerInteraction qti) {
+  return scene().sphereCastInto(origin, radius, direction, maxDistance, layerMask, seesTriggers(qti), results);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, uint32_t layerMask,
                                               QueryTriggerInteraction qti) {
   std::vector<Collider*> out;

@@ -14,6 +14,7 @@
 // autoSyncTransforms) belong to the running world and start at their
 // defaults in every new world.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -60,6 +61,15 @@ class Physics {
       const Vector3& origin, float radius, const Vector3& direction, float maxDistance = Mathf::Infinity,
       uint32_t layerMask = DefaultRaycastLayers,
       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+
+  // SphereCastAll into the caller's buffer: answers how many hits were
+  // written (as many as fit, nearest first). It allocates nothing once its
+  // scratch space has grown to the most hits any query found, so a per-step
+  // sweep can use it. A radius of 0 or less hits nothing.
+  static int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
+                                uint32_t layerMask = DefaultRaycastLayers,
+                                QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 
   // Every collider touching or inside the sphere, in creation order.
   static std::vector<Collider*> OverlapSphere(

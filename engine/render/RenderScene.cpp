@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -170,6 +171,9 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
     const SpriteRenderer* spriteRenderer = nullptr;
     if (auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
       mesh = mr->drawnMesh();
+      if (!mesh || mesh->triangles().empty()) continue;
+    } else if (auto* sr = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
+      mesh = sr->sharedMesh();
       if (!mesh || mesh->triangles().empty()) continue;
     } else if ((spriteRenderer = dynamic_cast<const SpriteRenderer*>(r))) {
       if (!spriteRenderer->sprite()) continue;

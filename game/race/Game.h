@@ -144,6 +144,9 @@ class Game : public engine::MonoBehaviour {
   void OnApplicationPause(bool pause) override;
 
  private:
+  // Tests and benchmarks of race parts put a race in a given state with it.
+  friend struct GameTestAccess;
+
   static engine::Ref<Game> _instance;
 
   engine::Routine iInit();

@@ -18,6 +18,8 @@ class CameraController : public engine::MonoBehaviour {
   // Follows this bike from now on.
   void Init(CarController* bike);
   engine::GameObject* MirrorCamera() const { return _mirrorCamera.get(); }
+  // The next view (the controls' camera button); there is only one view yet.
+  void changeCamera() {}
 
   void LateUpdate() override;
 

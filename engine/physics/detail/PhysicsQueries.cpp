@@ -1,6 +1,7 @@
 // Ray casts, sphere casts and sphere overlaps of a PhysicsScene.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsScene.h"
@@ -34,6 +35,15 @@ struct Found {
   btVector3 point{0, 0, 0};
   btVector3 normal{0, 1, 0};
 };
+
+// The hits of the query running now. Queries never nest, so one list serves
+// them all; it keeps its room between queries, so collecting every hit
+// allocates only when a query finds more than any query before it.
+std::vector<Found>& scratch() {
+  thread_local std::vector<Found> found;
+  found.clear();
+  return found;
+}
 
 // Keeps the nearest hit of each collider, nearest first.
 void nearestPerCollider(std::vector<Found>& found) {
@@ -165,6 +175,16 @@ bool report(HitRecorder& rec, float length, RaycastHit* closest, std::vector<Ray
   return true;
 }
 
+// Sweeps a sphere of radius > 0 along a prepared direction into `cb`.
+void sweepSphere(btDiscreteDynamicsWorld& world, const Vector3& origin, float radius, const btVector3& unit,
+                 float length, SweepCallback& cb) {
+  btSphereShape sphere(radius);
+  const btVector3 from = toBt(origin);
+  const btTransform start(btQuaternion::getIdentity(), from);
+  const btTransform end(btQuaternion::getIdentity(), from + unit * length);
+  world.convexSweepTest(&sphere, start, end, cb, 0.0f);
+}
+
 }  // namespace
 
 bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t mask,
@@ -181,8 +201,7 @@ bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, floa
   // or lands centimetres off on long road boxes); the GJK one is exact.
   cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   cb.to = cb.from + unit * length;
-  std::vector<Found> found;
-  if (all) cb.all = &found;
+  if (all) cb.all = &scratch();
   world_->rayTest(cb.from, cb.to, cb);
   return report(cb, length, closest, all);
 }
@@ -197,14 +216,26 @@ bool PhysicsScene::sphereCast(const Vector3& origin, float radius, const Vector3
   SweepCallback cb;
   cb.filter.mask = mask;
   cb.filter.triggers = triggers;
-  std::vector<Found> found;
-  if (all) cb.all = &found;
-  btSphereShape sphere(radius);
-  const btVector3 from = toBt(origin);
-  const btTransform start(btQuaternion::getIdentity(), from);
-  const btTransform end(btQuaternion::getIdentity(), from + unit * length);
-  world_->convexSweepTest(&sphere, start, end, cb, 0.0f);
+  if (all) cb.all = &scratch();
+  sweepSphere(*world_, origin, radius, unit, length, cb);
   return report(cb, length, closest, all);
+}
+
+int PhysicsScene::sphereCastInto(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                 uint32_t mask, bool triggers, std::span<RaycastHit> into) {
+  btVector3 unit;
+  float length = 0.0f;
+  if (into.empty() || !(radius > 0.0f) || !prepare(direction, maxDistance, unit, length)) return 0;
+  querySync();
+  SweepCallback cb;
+  cb.filter.mask = mask;
+  cb.filter.triggers = triggers;
+  cb.all = &scratch();
+  sweepSphere(*world_, origin, radius, unit, length, cb);
+  nearestPerCollider(*cb.all);
+  const size_t n = std::min(cb.all->size(), into.size());
+  for (size_t i = 0; i < n; ++i) into[i] = toHit((*cb.all)[i], length);
+  return static_cast<int>(n);
 }
 
 void PhysicsScene::overlapSphere(const Vector3& position, float radius, uint32_t mask, bool triggers,

@@ -20,7 +20,9 @@
 namespace engine::detail {
 namespace {
 
-// A pair seen for the first time counts as touching once its surfaces meet;
+// A pair seen for the first time counts as touching once its surfaces meet
+// or the solver has had to push it apart (a fast body is stopped just short
+// of what it runs into, so its surfaces may never meet in that step);
 // afterwards it keeps touching while Bullet keeps any contact point for it
 // (within its breaking threshold), so resting contacts do not flicker.
 constexpr float kTouchDistance = 0.0f;
@@ -1018,8 +1020,10 @@ void PhysicsScene::collectTouching() {
       ColliderSlot* lo = zeroIsLo ? c0 : c1;
       ColliderSlot* hi = zeroIsLo ? c1 : c0;
       const float d = pt.getDistance();
+      const bool pushed = pt.getAppliedImpulse() > 0.0f;
       if (!scan_.empty() && scan_.back().lo == lo && scan_.back().hi == hi && scan_.back().manifold == m) {
         scan_.back().minDistance = std::min(scan_.back().minDistance, d);
+        scan_.back().pushed = scan_.back().pushed || pushed;
         continue;
       }
       TouchPair tp;
@@ -1028,6 +1032,7 @@ void PhysicsScene::collectTouching() {
       tp.lo = lo;
       tp.hi = hi;
       tp.minDistance = d;
+      tp.pushed = pushed;
       tp.manifold = m;
       tp.loIsBody0 = zeroIsLo;
       scan_.push_back(tp);
@@ -1041,7 +1046,10 @@ void PhysicsScene::collectTouching() {
   // One entry per collider pair.
   size_t w = 0;
   for (size_t r = 0; r < scan_.size(); ++r) {
-    if (w > 0 && scan_[w - 1].loId == scan_[r].loId && scan_[w - 1].hiId == scan_[r].hiId) continue;
+    if (w > 0 && scan_[w - 1].loId == scan_[r].loId && scan_[w - 1].hiId == scan_[r].hiId) {
+      scan_[w - 1].pushed = scan_[w - 1].pushed || scan_[r].pushed;
+      continue;
+    }
     scan_[w++] = scan_[r];
   }
   scan_.resize(w);
@@ -1112,7 +1120,7 @@ void PhysicsScene::diffPairs() {
     if (j >= scan_.size() || (i < touching_.size() && pairLess(touching_[i], scan_[j]))) {
       leave(touching_[i++]);
     } else if (i >= touching_.size() || pairLess(scan_[j], touching_[i])) {
-      if (scan_[j].minDistance <= kTouchDistance) enter(scan_[j]);
+      if (scan_[j].minDistance <= kTouchDistance || scan_[j].pushed) enter(scan_[j]);
       ++j;
     } else {
       next_.push_back(scan_[j]);  // still touching

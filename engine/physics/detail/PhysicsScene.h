@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -138,6 +139,7 @@ struct TouchPair {
   ColliderSlot* lo = nullptr;
   ColliderSlot* hi = nullptr;
   float minDistance = 0.0f;
+  bool pushed = false;  // the solver pushed the pair apart this step
   const btPersistentManifold* manifold = nullptr;
   bool loIsBody0 = true;
 };
@@ -202,6 +204,10 @@ class PhysicsScene {
                RaycastHit* closest, std::vector<RaycastHit>* all);
   bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, uint32_t mask,
                   bool triggers, RaycastHit* closest, std::vector<RaycastHit>* all);
+  // Every collider's nearest hit, nearest first, written into `into` (as
+  // many as fit); answers how many were written.
+  int sphereCastInto(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, uint32_t mask,
+                     bool triggers, std::span<RaycastHit> into);
   void overlapSphere(const Vector3& position, float radius, uint32_t mask, bool triggers,
                      std::vector<Collider*>& out);
   void querySync() {

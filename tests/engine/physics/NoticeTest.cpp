@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
+
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -140,6 +142,31 @@ TEST_F(NoticeTest, DroppedBodyTouchesDownOnceWithNormalTowardsReceiver) {
   EXPECT_NEAR((f.GetContact(0).normal - Vector3::down()).magnitude(), 0.0f, 1e-3f);
   EXPECT_NEAR((f.relativeVelocity + c.relativeVelocity).magnitude(), 0.0f, 1e-4f);
   EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
+}
+
+// A fast body that the solver stops just short of a post (its surfaces
+// never quite meet) still reports the touch in the step it was stopped,
+// with the speed it came in at.
+TEST_F(NoticeTest, AFastBodyStoppedShortOfAPostTouchesInThatStep) {
+  GameObject* post = GameObject::Create("Post");
+  post->transform()->setPosition({0, 0, 10.51f});  // a step ends 1 cm short of it
+  auto* capsule = post->AddComponent<CapsuleCollider>();
+  capsule->setDirection(2);
+  capsule->setRadius(0.4f);
+  capsule->setHeight(3.0f);
+  GameObject* crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
+  auto* log = crate->AddComponent<NoticeLog>();
+  Rigidbody* body = Body(crate, 200.0f);
+  body->setUseGravity(false);
+  bool stopped = false;
+  for (int i = 0; i < 40 && !stopped; ++i) {
+    body->setVelocity({0, 0, 25.0f});  // code holds the speed each step, as a vehicle does
+    Steps(1);
+    stopped = body->velocity().z < 20.0f;
+  }
+  ASSERT_TRUE(stopped);
+  ASSERT_EQ(log->collisions.size(), 1u);  // in that very step
+  EXPECT_LT(log->collisions[0].relativeVelocity.z, -20.0f);  // the wall's velocity minus the crate's
 }
 
 // A notice may destroy objects of its own or the other side's pair, or of

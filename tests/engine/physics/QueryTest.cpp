@@ -114,6 +114,16 @@ TEST_F(QueryTest, AllHitQueriesReturnEveryColliderOnTheWay) {
                                          QueryTriggerInteraction::Ignore)),
             (std::vector<std::string>{"Near", "Beside", "Ramp", "CarRear", "CarFront"}));
 
+  // Into a caller's buffer: the same hits, as many as fit.
+  RaycastHit buffer[3];
+  const int written = Physics::SphereCastNonAlloc({0, 0, 0}, 0.4f, Vector3::right(), buffer, 50.0f);
+  ASSERT_EQ(written, 3);
+  for (int i = 0; i < written; ++i) {
+    EXPECT_EQ(buffer[i].collider, sweeps[static_cast<size_t>(i)].collider);
+    EXPECT_FLOAT_EQ(buffer[i].distance, sweeps[static_cast<size_t>(i)].distance);
+  }
+  EXPECT_EQ(Physics::SphereCastNonAlloc({0, 5, 0}, 0.4f, Vector3::right(), buffer, 50.0f), 0);
+
   EXPECT_EQ(Names(Physics::OverlapSphere({4.5f, 0, 0.4f}, 0.6f)), (std::vector<std::string>{"Middle", "Beside"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({4.5f, 0, 0.4f}, 0.6f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
             (std::vector<std::string>{"Beside"}));

@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/TempDir.h"
 
@@ -96,19 +97,26 @@ TEST_F(RenderFrameTest, DrawListsHoldOnlyWhatTheCameraShouldDraw) {
   hidden->gameObject()->setLayer(8);
   cam->setCullingMask(~(1u << 8));
   GameObject::Create("no mesh")->AddComponent<MeshRenderer>();
+  GameObject::Create("no skinned mesh")->AddComponent<SkinnedMeshRenderer>();
+  GameObject* arm = GameObject::Create("skinned");
+  arm->transform()->setPosition({0, 0, 12});
+  auto* skinned = arm->AddComponent<SkinnedMeshRenderer>();
+  skinned->setSharedMesh(Mesh::Box({1, 1, 1}));
   GameObject::Create("sun")->AddComponent<Light>()->setType(LightType::Directional);
 
   FrameDrawLists lists;
   RenderScene::Get().BuildDrawLists(lists);
   ASSERT_EQ(lists.cameraCount, 1u);
-  ASSERT_EQ(lists.cameras[0].items.size(), 1u);
+  ASSERT_EQ(lists.cameras[0].items.size(), 2u);
   EXPECT_EQ(lists.cameras[0].items[0].renderer, visible);
   EXPECT_EQ(lists.cameras[0].items[0].objectToWorld.m(2, 3), 10.0f);
+  EXPECT_EQ(lists.cameras[0].items[1].renderer, skinned);  // its own mesh, nearer ones first
+  EXPECT_EQ(lists.cameras[0].items[1].mesh, skinned->sharedMesh());
   EXPECT_EQ(lists.lights.size(), 1u);
 
   world.Frame(0.016f);
   EXPECT_EQ(backend().lastFrame().cameras, 1);
-  EXPECT_EQ(backend().lastFrame().drawItems, 1);
+  EXPECT_EQ(backend().lastFrame().drawItems, 2);
   EXPECT_EQ(backend().lastFrame().lights, 1);
 }
 

@@ -217,7 +217,7 @@ TEST_F(RaceControllerTest, ReviveRestartsTheClockAndCheckpointsAddTime) {
   EXPECT_FALSE(game->getGameFinished());
   EXPECT_FALSE(Player()->Collided());
   EXPECT_FALSE(Player()->Finish());
-  EXPECT_FLOAT_EQ(Player()->transform()->position().z, 420.0f);
+  EXPECT_NEAR(Player()->transform()->position().z, 420.0f, 0.5f);  // the bike rolls on a little before it crashes
   EXPECT_TRUE(ScreenOpen("UiHudQuest"));
   ASSERT_TRUE(RunUntilState(game, eGameState::play, 200));
 

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Configuration.h"
 #include "game/race/BikeRaceInfoController.h"
@@ -99,9 +100,18 @@ class RaceFixture : public configtest::ConfigurationFixture {
     const auto& opponents = Game::Instance()->getOpponentBikeController();
     return opponents.empty() ? nullptr : opponents.front().get();
   }
-  // The computer bike stands still from now on.
+  // The bike stands still from now on: no simulation, a body that only
+  // moves where MoveTo puts it.
+  static void Hold(CarController* bike) {
+    bike->setEnabled(false);
+    if (engine::Rigidbody* body = bike->Rigidbody()) {
+      body->setVelocity({});
+      body->setAngularVelocity({});
+      body->setIsKinematic(true);
+    }
+  }
   static void StopOpponent() {
-    if (CarController* opponent = Opponent()) opponent->setEnabled(false);
+    if (CarController* opponent = Opponent()) Hold(opponent);
   }
   static void MoveTo(CarController* bike, float z) {
     engine::Transform* t = bike->transform();

@@ -34,6 +34,7 @@ TEST_F(RaceStandingsTest, RowsRankByFinishThenBySampledZ) {
     Game* game = StartAndPlay(kTraining);
     ASSERT_NE(game, nullptr);
     StopOpponent();
+    Hold(Player());  // both bikes go only where the case puts them
     world().RunFrames(10);
     const float line = game->Checkpoint()->Position();
     switch (c.act) {

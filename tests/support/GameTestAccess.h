@@ -1,0 +1,31 @@
+#pragma once
+// Puts a race controller in a given state for tests and benchmarks of the
+// race's parts (the bike, the controls, the telemetry), without running a
+// race set-up. Pair it with a race controller whose component is disabled,
+// so that only its getters answer.
+#include "engine/core/GameObject.h"
+#include "game/core/eGameMode.h"
+#include "game/core/eRaceMode.h"
+#include "game/race/Game.h"
+#include "game/race/eGameState.h"
+#include "game/riding/CarController.h"
+
+struct GameTestAccess {
+  // A race controller found by Game::Instance() that runs nothing itself.
+  static Game* MakeIdle() {
+    Game* game = engine::GameObject::Create("Game")->AddComponent<Game>();
+    game->setEnabled(false);
+    return game;
+  }
+  static void SetRunning(Game& game, bool running) { game._ingameActive = running; }
+  static void SetMode(Game& game, eGameMode mode, eRaceMode race = eRaceMode::RaceIA) {
+    game._GameModeConfig.Active = true;
+    game._GameModeConfig.Game = mode;
+    game._GameModeConfig.Race = race;
+  }
+  static void SetState(Game& game, eGameState state) { game._gameState = state; }
+  static void SetPlayer(Game& game, CarController* bike) {
+    game._playerBikeController = bike;
+    game._playerBike = bike ? bike->gameObject() : nullptr;
+  }
+};
