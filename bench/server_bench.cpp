@@ -90,8 +90,10 @@ void BM_SignedListRequests(benchmark::State& state) {
   Player sender = service.SignIn(http, "bench-sender");
   Player receiver = service.SignIn(http, "bench-receiver");
   for (int i = 0; i < 10; ++i) {
-    Fields fields = service.Signed(sender, {{"sender_id", sender.id}, {"receiver_id", receiver.id},
-                                            {"match_data", "ghost-run-" + std::to_string(i)}, {"status", "2"}});
+    Fields fields = service.Signed(sender, {{"sender_id", sender.id},
+                                            {"receiver_id", receiver.id},
+                                            {"match_data", "ghost-run-" + std::to_string(i)},
+                                            {"status", "2"}});
     std::string body = Query(fields).substr(1);
     http.Post("/StartChallenge.aspx", body, "application/x-www-form-urlencoded");
   }
@@ -114,7 +116,8 @@ void BM_SignedListRequests(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(reply->body.size());
   }
-  state.counters["req_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["req_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SignedListRequests)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -100,8 +100,9 @@ void ChallengeServer::Impl::Serve(const httplib::Request& req, httplib::Response
   } else if (req.method != endpoint->method && !(req.method == "HEAD" && endpoint->method == "GET")) {
     code = 405;
     res.status = 405;
-    res.set_content(ErrorObject(kBadParameter, std::string(endpoint->file) + " takes " + std::string(endpoint->method)).dump(),
-                    kJsonType);
+    res.set_content(
+        ErrorObject(kBadParameter, std::string(endpoint->file) + " takes " + std::string(endpoint->method)).dump(),
+        kJsonType);
   } else {
     code = Answer(*endpoint, req, res, body, refusal);
   }
@@ -136,7 +137,8 @@ int ChallengeServer::Impl::Answer(const Endpoint& endpoint, const httplib::Reque
     return refusal.code();
   } catch (const std::exception& failure) {
     // The transaction has rolled back; the cause goes to the log, not the wire.
-    engine::Debug::LogError(std::string("redline-server: ") + std::string(endpoint.file) + " failed: " + failure.what());
+    engine::Debug::LogError(std::string("redline-server: ") + std::string(endpoint.file) +
+                            " failed: " + failure.what());
     res.status = 500;
     res.set_content(ErrorObject(500, "internal error").dump(), kJsonType);
     return 500;

@@ -382,8 +382,8 @@ std::vector<PairStats> ChallengeStore::StatList(std::string_view player, int64_t
   std::vector<PairStats> out;
   while (q.Next()) {
     bool first = q.Text(0) == player;
-    out.push_back(PairStats{std::string(player), q.Text(first ? 1 : 0), q.Int(first ? 2 : 3), q.Int(first ? 3 : 2),
-                            q.Int(4)});
+    out.push_back(
+        PairStats{std::string(player), q.Text(first ? 1 : 0), q.Int(first ? 2 : 3), q.Int(first ? 3 : 2), q.Int(4)});
   }
   return out;
 }

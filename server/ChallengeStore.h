@@ -41,8 +41,8 @@ struct ChallengeRecord {
   int status = 0;
   std::string result;
   std::string customData;
-  std::string senderId;    // player 1
-  std::string receiverId;  // player 2
+  std::string senderId;                       // player 1
+  std::string receiverId;                     // player 2
   std::optional<MatchRecord> match1, match2;  // without their raw data
   bool player1Acknowledged = false;
   bool player2Acknowledged = false;

@@ -10,7 +10,8 @@ Query::~Query() {
 }
 
 Query& Query::Bind(std::string_view text) {
-  if (sqlite3_bind_text(statement_, nextIndex_++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+  if (sqlite3_bind_text(statement_, nextIndex_++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+      SQLITE_OK)
     throw StoreFailure(std::string("binding a value failed: ") + sqlite3_errmsg(db_));
   return *this;
 }
@@ -43,7 +44,8 @@ void Query::Run() {
 std::string Query::Text(int column) const {
   const unsigned char* text = sqlite3_column_text(statement_, column);
   if (text == nullptr) return {};
-  return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
 int64_t Query::Int(int column) const { return sqlite3_column_int64(statement_, column); }
@@ -51,7 +53,8 @@ int64_t Query::Int(int column) const { return sqlite3_column_int64(statement_, c
 bool Query::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 Database::Database(const std::filesystem::path& file) {
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
@@ -65,14 +68,16 @@ Database::Database(const std::filesystem::path& file) {
 
 Database::~Database() {
   for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
-  if (sqlite3_close(db_) != SQLITE_OK) engine::Debug::LogError(std::string("closing the database failed: ") + sqlite3_errmsg(db_));
+  if (sqlite3_close(db_) != SQLITE_OK)
+    engine::Debug::LogError(std::string("closing the database failed: ") + sqlite3_errmsg(db_));
 }
 
 Query Database::Prepare(const char* sql) {
   auto it = statements_.find(sql);
   if (it == statements_.end()) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) Fail("preparing a statement");
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+      Fail("preparing a statement");
     it = statements_.emplace(sql, statement).first;
   }
   return Query(db_, it->second);
@@ -87,7 +92,9 @@ void Database::Exec(const char* sql) {
   }
 }
 
-void Database::Fail(std::string_view what) const { throw StoreFailure(std::string(what) + " failed: " + sqlite3_errmsg(db_)); }
+void Database::Fail(std::string_view what) const {
+  throw StoreFailure(std::string(what) + " failed: " + sqlite3_errmsg(db_));
+}
 
 Database::Transaction::Transaction(Database& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
 

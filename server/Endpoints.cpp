@@ -1,8 +1,8 @@
 #include "server/Endpoints.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <set>
 
@@ -83,10 +83,11 @@ PlatformIds ParsePlatformIds(const std::string& text) {
     if (!value.is_string()) Refuse(kBadParameter, "\"platform_ids\" holds a value that is not a text");
     const std::string& id = value.get_ref<const std::string&>();
     if (Utf8Length(platform) > kMaxPlatformIdCharacters || Utf8Length(id) > kMaxPlatformIdCharacters)
-      Refuse(kTooLarge, "a \"platform_ids\" entry is longer than " + std::to_string(kMaxPlatformIdCharacters) +
-                            " characters");
+      Refuse(kTooLarge,
+             "a \"platform_ids\" entry is longer than " + std::to_string(kMaxPlatformIdCharacters) + " characters");
     if (platform.empty()) Refuse(kBadParameter, "\"platform_ids\" holds an empty platform name");
-    if (IsSocialPlatform(platform) && !IsValidId(id)) Refuse(kBadParameter, "a social id in \"platform_ids\" is not a valid id");
+    if (IsSocialPlatform(platform) && !IsValidId(id))
+      Refuse(kBadParameter, "a social id in \"platform_ids\" is not a valid id");
     ids.emplace_back(platform, id);
     CheckPlatformIdCount(ids);
   }
@@ -121,7 +122,9 @@ struct SocialIds {
   bool any() const { return facebook || gplus; }
 };
 
-SocialIds ReadSocialIds(const Call& call) { return {call.params.OptionalId("fb_id"), call.params.OptionalId("gplus_id")}; }
+SocialIds ReadSocialIds(const Call& call) {
+  return {call.params.OptionalId("fb_id"), call.params.OptionalId("gplus_id")};
+}
 
 // The player holding one of the social ids, else a new record that holds
 // them, without a nickname until its owner signs in and names itself.
@@ -402,7 +405,8 @@ Json GetMatch(Call& call) {
   const std::string& id = call.params.Id("match_id");
   std::optional<MatchRecord> match = call.store.FindMatch(id);
   if (!match) Refuse(kNotFound, "no such match");
-  if (!call.store.MayReadMatch(call.player, id)) Refuse(kNotAllowed, "only the challenge's players may read its matches");
+  if (!call.store.MayReadMatch(call.player, id))
+    Refuse(kNotAllowed, "only the challenge's players may read its matches");
   return ReplyWriter(call.store).Match(*match, true);
 }
 

@@ -21,8 +21,9 @@ void AddFields(std::string_view text, RequestParams::Fields& out) {
     if (part.empty()) continue;
     size_t equals = part.find('=');
     std::string name = httplib::detail::decode_url(std::string(part.substr(0, equals)), true);
-    std::string value =
-        equals == std::string_view::npos ? std::string() : httplib::detail::decode_url(std::string(part.substr(equals + 1)), true);
+    std::string value = equals == std::string_view::npos
+                            ? std::string()
+                            : httplib::detail::decode_url(std::string(part.substr(equals + 1)), true);
     if (!IsUtf8(name)) Refuse(kBadParameter, "a parameter name is not UTF-8");
     for (const auto& [seen, unused] : out)
       if (seen == name) Refuse(kBadParameter, Quoted(name) + " was sent twice");
@@ -76,7 +77,8 @@ int64_t RequestParams::Integer(std::string_view name, int64_t fallback, int64_t 
   const char* end = value->data() + value->size();
   auto [ptr, ec] = std::from_chars(value->data(), end, number);
   if (ec != std::errc() || ptr != end || number < min || number > max)
-    Refuse(kBadParameter, Quoted(name) + " is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    Refuse(kBadParameter,
+           Quoted(name) + " is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
   return number;
 }
 

@@ -92,12 +92,14 @@ int RunServerCommand(const std::vector<std::string>& args, std::ostream& out, st
   options.signingKey = settings.GetString(kSigningKeySetting);
   if (options.signingKey.empty()) {
     err << "redline-server: " << kSigningKeySetting << " is not set; put it in "
-        << engine::Settings::DefaultFilePath().string() << " or REDLINE_WEBSERVICE_SIGNING_KEY (scripts/serve makes one)\n";
+        << engine::Settings::DefaultFilePath().string()
+        << " or REDLINE_WEBSERVICE_SIGNING_KEY (scripts/serve makes one)\n";
     return 2;
   }
 
   std::error_code ec;
-  if (options.databaseFile.has_parent_path()) std::filesystem::create_directories(options.databaseFile.parent_path(), ec);
+  if (options.databaseFile.has_parent_path())
+    std::filesystem::create_directories(options.databaseFile.parent_path(), ec);
 
   // Signals are taken by this thread alone: blocked before the server's
   // threads start (they inherit the mask), then waited for.

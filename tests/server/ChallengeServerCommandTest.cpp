@@ -48,7 +48,8 @@ TEST_F(ChallengeServerCommand, WithoutTheSigningKeyItDoesNotStart) {
 
 TEST_F(ChallengeServerCommand, BadOptionsAreRefusedAndHelpListsThemAll) {
   const std::vector<std::vector<std::string>> bad{
-      {"--port"}, {"--port", "http"}, {"--port", "70000"}, {"--clock", "yesterday"}, {"--clock", "2024-05-01"}, {"--verbose"}};
+      {"--port"},   {"--port", "http"}, {"--port", "70000"}, {"--clock", "yesterday"}, {"--clock", "2024-05-01"},
+      {"--verbose"}};
   for (const auto& args : bad) {
     SCOPED_TRACE(args.back());
     EXPECT_EQ(Run(args), 2);

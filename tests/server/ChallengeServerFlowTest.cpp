@@ -30,9 +30,9 @@ bool Matches(const std::string& text, const std::string& pattern) {
 }
 
 // "pointer:kind": the member exists and has that kind.
-void ExpectMember(const Json& reply, const std::string& spec) {
-  size_t colon = spec.rfind(':');
-  std::string pointer = spec.substr(0, colon), kind = spec.substr(colon + 1);
+void ExpectMember(const Json& reply, const std::string& wanted) {
+  size_t colon = wanted.rfind(':');
+  std::string pointer = wanted.substr(0, colon), kind = wanted.substr(colon + 1);
   Json::json_pointer at(pointer);
   ASSERT_TRUE(reply.contains(at)) << pointer << " missing in " << reply.dump().substr(0, 400);
   const Json& value = reply.at(at);
@@ -76,11 +76,20 @@ TEST_F(ChallengeServerFlow, EveryEndpointAnswersTheShapeTheGameReads) {
     std::vector<std::string> members;
     bool signedCall = true;
   };
-  const std::vector<std::string> challenge{
-      "/challenge_id:text", "/created:record-date", "/result:text", "/status:number", "/custom_data:text",
-      "/p1_acknowledged_result:bool", "/p2_acknowledged_result:bool", "/player1/player_id:text",
-      "/player2/player_id:text", "/player2/platform_ids/facebook:text", "/match1/match_id:text",
-      "/match1/created:record-date", "/match1/filter:number", "/match1/creator_player/player_id:text"};
+  const std::vector<std::string> challenge{"/challenge_id:text",
+                                           "/created:record-date",
+                                           "/result:text",
+                                           "/status:number",
+                                           "/custom_data:text",
+                                           "/p1_acknowledged_result:bool",
+                                           "/p2_acknowledged_result:bool",
+                                           "/player1/player_id:text",
+                                           "/player2/player_id:text",
+                                           "/player2/platform_ids/facebook:text",
+                                           "/match1/match_id:text",
+                                           "/match1/created:record-date",
+                                           "/match1/filter:number",
+                                           "/match1/creator_player/player_id:text"};
   const std::vector<std::string> stats{"/p1/player_id:text", "/p2/player_id:text", "/draws:number",
                                        "/matches:number",    "/p1_wins:number",    "/p1_defeats:number",
                                        "/p2_wins:number",    "/p2_defeats:number"};
@@ -91,44 +100,95 @@ TEST_F(ChallengeServerFlow, EveryEndpointAnswersTheShapeTheGameReads) {
   const std::vector<Case> cases{
       {&alice, "GET", "GetTime.aspx", {}, {"/time:time"}, false},
       {&alice, "GET", "GetServiceInfo.aspx", {}, {"/healthy:bool", "/version:text"}, false},
-      {&alice, "GET", "Authenticate.aspx", signIn,
+      {&alice,
+       "GET",
+       "Authenticate.aspx",
+       signIn,
        {"/key:hex32", "/token:hex32", "/created:session-date", "/duration:text", "/player/player_id:text",
         "/player/platform_ids/facebook:text"},
        false},
       {&alice, "GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", b.playerId}}, {"/result:bool"}},
-      {&alice, "GET", "GetFriendList.aspx", {{"player_id", a.playerId}, {"from", "0"}, {"count", "10"}},
+      {&alice,
+       "GET",
+       "GetFriendList.aspx",
+       {{"player_id", a.playerId}, {"from", "0"}, {"count", "10"}},
        {"/friends/count:number", "/friends/list/0/player_id:text", "/friends/list/0/platform_ids:object"}},
-      {&alice, "POST", "CreatePlayer.aspx",
-       {{"nickname", "Dave"}, {"device_id", "dev-1"}, {"platform_ids", R"({"facebook":"fb-dave"})"}, {"custom_data", "{}"}},
+      {&alice,
+       "POST",
+       "CreatePlayer.aspx",
+       {{"nickname", "Dave"},
+        {"device_id", "dev-1"},
+        {"platform_ids", R"({"facebook":"fb-dave"})"},
+        {"custom_data", "{}"}},
        {"/player_id:text", "/nickname:text", "/device_id:text", "/custom_data:text", "/platform_ids/facebook:text"}},
-      {&alice, "POST", "UpdatePlayer.aspx",
-       {{"player_id", a.playerId}, {"platform_ids", R"({"firebase_messaging_token":"push-1"})"},
-        {"platform_ids_replace", "false"}, {"nickname", "Alice"}, {"custom_data", R"({"language":"en"})"}},
+      {&alice,
+       "POST",
+       "UpdatePlayer.aspx",
+       {{"player_id", a.playerId},
+        {"platform_ids", R"({"firebase_messaging_token":"push-1"})"},
+        {"platform_ids_replace", "false"},
+        {"nickname", "Alice"},
+        {"custom_data", R"({"language":"en"})"}},
        {"/result:bool"}},
-      {&alice, "GET", "GetOrCreatePlayer.aspx", {{"fb_id", "fb-erin"}}, {"/player_id:text", "/platform_ids/facebook:text"}},
-      {&alice, "GET", "GetPlayerList.aspx", {{"player_ids", a.playerId + "," + b.playerId}},
+      {&alice,
+       "GET",
+       "GetOrCreatePlayer.aspx",
+       {{"fb_id", "fb-erin"}},
+       {"/player_id:text", "/platform_ids/facebook:text"}},
+      {&alice,
+       "GET",
+       "GetPlayerList.aspx",
+       {{"player_ids", a.playerId + "," + b.playerId}},
        {"/player_list/0/nickname:text", "/player_list/1/player_id:text"}},
-      {&alice, "GET", "GetRandomPlayerList.aspx", {{"player_id", a.playerId}, {"count", "4"}},
+      {&alice,
+       "GET",
+       "GetRandomPlayerList.aspx",
+       {{"player_id", a.playerId}, {"count", "4"}},
        {"/player_list/0/player_id:text"}},
-      {&alice, "POST", "StartChallenge.aspx",
-       {{"sender_id", a.playerId}, {"receiver_id", b.playerId}, {"match_data", "run"}, {"status", "2"}, {"custom_data", "{}"}},
+      {&alice,
+       "POST",
+       "StartChallenge.aspx",
+       {{"sender_id", a.playerId},
+        {"receiver_id", b.playerId},
+        {"match_data", "run"},
+        {"status", "2"},
+        {"custom_data", "{}"}},
        challenge},
-      {&bob, "POST", "ChallengeResult.aspx",
+      {&bob,
+       "POST",
+       "ChallengeResult.aspx",
        {{"challenge_id", toEnd}, {"match_data", "run-2"}, {"result", "r"}, {"status", "4"}, {"custom_data", "{}"}},
        with(challenge, {"/match2/match_id:text", "/match2/creator_player/player_id:text"})},
-      {&bob, "GET", "GetActiveChallenge.aspx", {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}},
+      {&bob,
+       "GET",
+       "GetActiveChallenge.aspx",
+       {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}},
        {"/challenge_list/0/challenge_id:text", "/challenge_list/0/match1/match_id:text"}},
       {&bob, "GET", "GetActiveChallenge.aspx", {{"challenge_id", active}}, challenge},
-      {&bob, "GET", "GetChallengeResult.aspx", {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}},
+      {&bob,
+       "GET",
+       "GetChallengeResult.aspx",
+       {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}},
        {"/challenge_list/0/match2/match_id:text"}},
       {&alice, "GET", "GetChallengeResult.aspx", {{"challenge_id", ended}}, challenge},
-      {&bob, "POST", "LogChallengeStats.aspx", {{"player_id", b.playerId}, {"oponent_id", a.playerId}, {"result", "1"}},
+      {&bob,
+       "POST",
+       "LogChallengeStats.aspx",
+       {{"player_id", b.playerId}, {"oponent_id", a.playerId}, {"result", "1"}},
        stats},
       {&alice, "GET", "GetChallengeStats.aspx", {{"player_id", a.playerId}, {"player2_id", b.playerId}}, stats},
       {&alice, "GET", "GetChallengeStats.aspx", {{"player_id", a.playerId}}, {"/stat_list/0/p2/player_id:text"}},
-      {&bob, "POST", "AcknowledgeChallengeResult.aspx", {{"player_id", a.playerId}, {"challenge_id", ended}}, challenge},
-      {&bob, "GET", "GetMatch.aspx", {{"match_id", matchId}},
-       {"/match_id:text", "/created:record-date", "/filter:number", "/raw_data:text", "/creator_player/player_id:text"}},
+      {&bob,
+       "POST",
+       "AcknowledgeChallengeResult.aspx",
+       {{"player_id", a.playerId}, {"challenge_id", ended}},
+       challenge},
+      {&bob,
+       "GET",
+       "GetMatch.aspx",
+       {{"match_id", matchId}},
+       {"/match_id:text", "/created:record-date", "/filter:number", "/raw_data:text",
+        "/creator_player/player_id:text"}},
       {&bob, "GET", "GetNotificationsCount.aspx", {{"player_id", b.playerId}}, {"/player_id:text", "/count:number"}},
       {&bob, "GET", "ClearNotificationsCount.aspx", {{"player_id", b.playerId}}, {"/result:bool"}},
       {&zed, "GET", "RemovePlayerData.aspx", {{"player_id", z.playerId}}, {"/result:bool"}},
@@ -153,7 +213,8 @@ TEST_F(ChallengeServerFlow, TwoPlayersBefriendChallengeAndSettle) {
   // Befriending is mutual, and doing it twice is no error.
   alice.Expect("GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", b.playerId}});
   alice.Expect("GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", b.playerId}});
-  Json bobsFriends = bob.Expect("GET", "GetFriendList.aspx", {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}});
+  Json bobsFriends =
+      bob.Expect("GET", "GetFriendList.aspx", {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}});
   EXPECT_EQ(bobsFriends["friends"]["count"], 1);
   EXPECT_EQ(bobsFriends["friends"]["list"][0]["player_id"], a.playerId);
   EXPECT_EQ(bobsFriends["friends"]["list"][0]["platform_ids"]["facebook"], "fb-alice");
@@ -166,7 +227,8 @@ TEST_F(ChallengeServerFlow, TwoPlayersBefriendChallengeAndSettle) {
   std::string id = sent["challenge_id"];
   EXPECT_EQ(sent["status"], 2);
   EXPECT_EQ(bob.Expect("GET", "GetNotificationsCount.aspx", {{"player_id", b.playerId}})["count"], 1);
-  Json active = bob.Expect("GET", "GetActiveChallenge.aspx", {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}});
+  Json active =
+      bob.Expect("GET", "GetActiveChallenge.aspx", {{"player_id", b.playerId}, {"from", "0"}, {"count", "10"}});
   ASSERT_EQ(active["challenge_list"].size(), 1u);
   const Json& listed = active["challenge_list"][0];
   EXPECT_EQ(listed["challenge_id"], id);
@@ -182,7 +244,8 @@ TEST_F(ChallengeServerFlow, TwoPlayersBefriendChallengeAndSettle) {
   EXPECT_EQ(ended["status"], 4);
   EXPECT_EQ(ended["result"], "i_should_find_an_awesome_way_to_serialize_result");
   EXPECT_EQ(ended["custom_data"], R"({"receiver":true})");
-  bob.Expect("POST", "LogChallengeStats.aspx", {{"player_id", b.playerId}, {"oponent_id", a.playerId}, {"result", "1"}});
+  bob.Expect("POST", "LogChallengeStats.aspx",
+             {{"player_id", b.playerId}, {"oponent_id", a.playerId}, {"result", "1"}});
   Json acknowledged =
       bob.Expect("POST", "AcknowledgeChallengeResult.aspx", {{"player_id", a.playerId}, {"challenge_id", id}});
   EXPECT_EQ(acknowledged["p1_acknowledged_result"], true);
@@ -190,7 +253,8 @@ TEST_F(ChallengeServerFlow, TwoPlayersBefriendChallengeAndSettle) {
 
   // Alice is told, and finds it among her finished challenges, no longer among the active.
   EXPECT_EQ(alice.Expect("GET", "GetNotificationsCount.aspx", {{"player_id", a.playerId}})["count"], 1);
-  Json finished = alice.Expect("GET", "GetChallengeResult.aspx", {{"player_id", a.playerId}, {"from", "0"}, {"count", "10"}});
+  Json finished =
+      alice.Expect("GET", "GetChallengeResult.aspx", {{"player_id", a.playerId}, {"from", "0"}, {"count", "10"}});
   ASSERT_EQ(finished["challenge_list"].size(), 1u);
   EXPECT_EQ(finished["challenge_list"][0]["match2"]["creator_player"]["player_id"], b.playerId);
   EXPECT_TRUE(alice.Expect("GET", "GetActiveChallenge.aspx", {{"player_id", a.playerId}})["challenge_list"].empty());
@@ -203,7 +267,8 @@ TEST_F(ChallengeServerFlow, TwoPlayersBefriendChallengeAndSettle) {
 TEST_F(ChallengeServerFlow, StatisticsReadTheSameFromEitherPlayer) {
   auto log = [](WireClient& who, const Session& self, const Session& other, const char* result, int times) {
     for (int i = 0; i < times; ++i)
-      who.Expect("POST", "LogChallengeStats.aspx", {{"player_id", self.playerId}, {"oponent_id", other.playerId}, {"result", result}});
+      who.Expect("POST", "LogChallengeStats.aspx",
+                 {{"player_id", self.playerId}, {"oponent_id", other.playerId}, {"result", result}});
   };
   log(alice, a, b, "0", 1);  // a draw
   log(alice, a, b, "1", 2);  // Alice wins twice
@@ -216,7 +281,8 @@ TEST_F(ChallengeServerFlow, StatisticsReadTheSameFromEitherPlayer) {
     int ownWins, otherWins;
   };
   for (const Case& c : {Case{&alice, &a, &b, 2, 5}, Case{&bob, &b, &a, 5, 2}}) {
-    Json stats = c.who->Expect("GET", "GetChallengeStats.aspx", {{"player_id", c.self->playerId}, {"player2_id", c.other->playerId}});
+    Json stats = c.who->Expect("GET", "GetChallengeStats.aspx",
+                               {{"player_id", c.self->playerId}, {"player2_id", c.other->playerId}});
     EXPECT_EQ(stats["p1"]["player_id"], c.self->playerId);
     EXPECT_EQ(stats["p2"]["player_id"], c.other->playerId);
     EXPECT_EQ(stats["draws"], 1);
@@ -233,9 +299,11 @@ TEST_F(ChallengeServerFlow, StatisticsReadTheSameFromEitherPlayer) {
 
 TEST_F(ChallengeServerFlow, ListsPageNewestFirstAndRemovalTakesEverything) {
   std::vector<std::string> ids;
-  for (int i = 0; i < 55; ++i) ids.push_back(alice.StartChallenge(b.playerId, "run-" + std::to_string(i))["challenge_id"]);
+  for (int i = 0; i < 55; ++i)
+    ids.push_back(alice.StartChallenge(b.playerId, "run-" + std::to_string(i))["challenge_id"]);
   auto page = [&](const char* from, const char* count) {
-    Json list = bob.Expect("GET", "GetActiveChallenge.aspx", {{"player_id", b.playerId}, {"from", from}, {"count", count}});
+    Json list =
+        bob.Expect("GET", "GetActiveChallenge.aspx", {{"player_id", b.playerId}, {"from", from}, {"count", count}});
     std::vector<std::string> got;
     for (const Json& c : list["challenge_list"]) got.push_back(c["challenge_id"]);
     return got;

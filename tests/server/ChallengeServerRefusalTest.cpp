@@ -37,8 +37,11 @@ class ChallengeServerRefusals : public ::testing::Test {
 TEST_F(ChallengeServerRefusals, EachAnswersOneErrorObjectAndChangesNothing) {
   const Fields befriend{{"player_id", a.playerId}, {"friend_id", b.playerId}};
   auto start = [&](const std::string& matchData, const std::string& customData, const char* status = "2") {
-    return Fields{{"sender_id", a.playerId}, {"receiver_id", b.playerId}, {"match_data", matchData},
-                  {"status", status}, {"custom_data", customData}};
+    return Fields{{"sender_id", a.playerId},
+                  {"receiver_id", b.playerId},
+                  {"match_data", matchData},
+                  {"status", status},
+                  {"custom_data", customData}};
   };
   auto update = [&](const std::string& name, const std::string& value) {
     return Fields{{"player_id", a.playerId}, {name, value}, {"platform_ids_replace", "true"}};
@@ -116,9 +119,18 @@ TEST_F(ChallengeServerRefusals, EachAnswersOneErrorObjectAndChangesNothing) {
          f.emplace_back("friend_id", c.playerId);
          return alice.Call("GET", "AddFriend.aspx", f);
        }},
-      {"befriending yourself", 6, [&] { return alice.Call("GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", a.playerId}}); }},
-      {"befriending nobody", 5, [&] { return alice.Call("GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", "nobody"}}); }},
-      {"acting for another player", 6, [&] { return alice.Call("GET", "AddFriend.aspx", {{"player_id", b.playerId}, {"friend_id", c.playerId}}); }},
+      {"befriending yourself", 6,
+       [&] {
+         return alice.Call("GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", a.playerId}});
+       }},
+      {"befriending nobody", 5,
+       [&] {
+         return alice.Call("GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", "nobody"}});
+       }},
+      {"acting for another player", 6,
+       [&] {
+         return alice.Call("GET", "AddFriend.aspx", {{"player_id", b.playerId}, {"friend_id", c.playerId}});
+       }},
       {"the sender ending its challenge", 6, [&] { return alice.Call("POST", "ChallengeResult.aspx", end(active)); }},
       {"a stranger ending a challenge", 6, [&] { return carol.Call("POST", "ChallengeResult.aspx", end(active)); }},
       {"a second end", 6, [&] { return bob.Call("POST", "ChallengeResult.aspx", end(ended)); }},
@@ -128,8 +140,10 @@ TEST_F(ChallengeServerRefusals, EachAnswersOneErrorObjectAndChangesNothing) {
          f[3].second = "3";
          return bob.Call("POST", "ChallengeResult.aspx", f);
        }},
-      {"a start with another status", 1, [&] { return alice.Call("POST", "StartChallenge.aspx", start("run", "{}", "4")); }},
-      {"a start without a run", 1, [&] { return alice.Call("POST", "StartChallenge.aspx", Without(start("run", "{}"), "match_data")); }},
+      {"a start with another status", 1,
+       [&] { return alice.Call("POST", "StartChallenge.aspx", start("run", "{}", "4")); }},
+      {"a start without a run", 1,
+       [&] { return alice.Call("POST", "StartChallenge.aspx", Without(start("run", "{}"), "match_data")); }},
       {"a challenge to nobody", 5,
        [&] {
          Fields f = start("run", "{}");
@@ -137,34 +151,61 @@ TEST_F(ChallengeServerRefusals, EachAnswersOneErrorObjectAndChangesNothing) {
          return alice.Call("POST", "StartChallenge.aspx", f);
        }},
       {"acknowledging an active challenge", 6,
-       [&] { return bob.Call("POST", "AcknowledgeChallengeResult.aspx", {{"player_id", a.playerId}, {"challenge_id", active}}); }},
+       [&] {
+         return bob.Call("POST", "AcknowledgeChallengeResult.aspx",
+                         {{"player_id", a.playerId}, {"challenge_id", active}});
+       }},
       {"a stranger acknowledging", 6,
-       [&] { return carol.Call("POST", "AcknowledgeChallengeResult.aspx", {{"player_id", a.playerId}, {"challenge_id", ended}}); }},
-      {"a stranger reading a match", 6, [&] { return carol.Call("GET", "GetMatch.aspx", {{"match_id", endedMatch}}); }},
-      {"a stranger reading a challenge", 6, [&] { return carol.Call("GET", "GetActiveChallenge.aspx", {{"challenge_id", active}}); }},
-      {"removing another player", 6, [&] { return alice.Call("GET", "RemovePlayerData.aspx", {{"player_id", b.playerId}}); }},
+       [&] {
+         return carol.Call("POST", "AcknowledgeChallengeResult.aspx",
+                           {{"player_id", a.playerId}, {"challenge_id", ended}});
+       }},
+      {"a stranger reading a match", 6,
+       [&] {
+         return carol.Call("GET", "GetMatch.aspx", {{"match_id", endedMatch}});
+       }},
+      {"a stranger reading a challenge", 6,
+       [&] {
+         return carol.Call("GET", "GetActiveChallenge.aspx", {{"challenge_id", active}});
+       }},
+      {"removing another player", 6,
+       [&] {
+         return alice.Call("GET", "RemovePlayerData.aspx", {{"player_id", b.playerId}});
+       }},
       {"taking another player's social id", 8,
        [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("platform_ids", R"({"facebook":"fb-bob"})")); }},
       {"creating a player with a social id taken", 8,
-       [&] { return alice.Call("POST", "CreatePlayer.aspx", {{"nickname", "x"}, {"platform_ids", R"({"facebook":"fb-bob"})"}}); }},
-      {"platform ids that are no object", 1, [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("platform_ids", "[1]")); }},
-      {"a nickname that is not UTF-8", 1, [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("nickname", "\xFF\xFE")); }},
+       [&] {
+         return alice.Call("POST", "CreatePlayer.aspx",
+                           {{"nickname", "x"}, {"platform_ids", R"({"facebook":"fb-bob"})"}});
+       }},
+      {"platform ids that are no object", 1,
+       [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("platform_ids", "[1]")); }},
+      {"a nickname that is not UTF-8", 1,
+       [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("nickname", "\xFF\xFE")); }},
       {"match data beyond 1.5 MB", 7,
        [&] { return alice.Call("POST", "StartChallenge.aspx", start(std::string(3 * 512 * 1024 + 1, 'a'), "{}")); }},
-      {"custom data beyond 4 KB", 7, [&] { return alice.Call("POST", "StartChallenge.aspx", start("run", std::string(4097, 'c'))); }},
+      {"custom data beyond 4 KB", 7,
+       [&] { return alice.Call("POST", "StartChallenge.aspx", start("run", std::string(4097, 'c'))); }},
       {"custom data beyond 4 KB at the end", 7,
        [&] {
          Fields f = end(active);
          f.emplace_back("custom_data", std::string(4097, 'c'));
          return bob.Call("POST", "ChallengeResult.aspx", f);
        }},
-      {"nine platform ids", 7, [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("platform_ids", nineIds)); }},
+      {"nine platform ids", 7,
+       [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("platform_ids", nineIds)); }},
       {"a platform id of 257 characters", 7,
-       [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("platform_ids", R"({"token":")" + std::string(257, 't') + "\"}")); }},
-      {"a nickname of 65 characters", 7, [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("nickname", e65)); }},
+       [&] {
+         return alice.Call("POST", "UpdatePlayer.aspx",
+                           update("platform_ids", R"({"token":")" + std::string(257, 't') + "\"}"));
+       }},
+      {"a nickname of 65 characters", 7,
+       [&] { return alice.Call("POST", "UpdatePlayer.aspx", update("nickname", e65)); }},
       {"a body beyond 2 MB", 7,
        [&] { return alice.Call("POST", "StartChallenge.aspx", start(std::string(2 * 1024 * 1024 + 1, 'a'), "{}")); }},
-      {"a POST endpoint asked with GET", 1, [&] { return alice.Call("GET", "StartChallenge.aspx", start("run", "{}")); }, 405},
+      {"a POST endpoint asked with GET", 1,
+       [&] { return alice.Call("GET", "StartChallenge.aspx", start("run", "{}")); }, 405},
       {"an unknown endpoint", 5, [&] { return alice.Call("GET", "Nothing.aspx", {}); }, 404},
   };
   for (const Case& c : cases) {
@@ -184,10 +225,12 @@ TEST_F(ChallengeServerRefusals, BoundsHoldExactlyAtTheLimit) {
   std::string e64;
   for (int i = 0; i < 64; ++i) e64 += "\xC3\xA9";
   std::string eightIds = "{";
-  for (int i = 0; i < 8; ++i) eightIds += (i ? ",\"p" : "\"p") + std::to_string(i) + "\":\"" + std::string(256, 'x') + "\"";
+  for (int i = 0; i < 8; ++i)
+    eightIds += (i ? ",\"p" : "\"p") + std::to_string(i) + "\":\"" + std::string(256, 'x') + "\"";
   eightIds += "}";
-  alice.Expect("POST", "UpdatePlayer.aspx",
-               {{"player_id", a.playerId}, {"platform_ids", eightIds}, {"platform_ids_replace", "true"}, {"nickname", e64}});
+  alice.Expect(
+      "POST", "UpdatePlayer.aspx",
+      {{"player_id", a.playerId}, {"platform_ids", eightIds}, {"platform_ids_replace", "true"}, {"nickname", e64}});
   Json start = alice.StartChallenge(b.playerId, std::string(3 * 512 * 1024, 'a'), std::string(4096, 'c'));
   Json match = bob.Expect("GET", "GetMatch.aspx", {{"match_id", start["match1"]["match_id"]}});
   EXPECT_EQ(match["raw_data"].get<std::string>().size(), 3u * 512 * 1024);
@@ -195,7 +238,8 @@ TEST_F(ChallengeServerRefusals, BoundsHoldExactlyAtTheLimit) {
   EXPECT_EQ(player["nickname"], e64);
   EXPECT_EQ(player["platform_ids"].size(), 8u);
   // Replacing the ids dropped the social id, so it is free for another player.
-  carol.Expect("POST", "UpdatePlayer.aspx", {{"player_id", c.playerId}, {"platform_ids", R"({"facebook":"fb-alice"})"}});
+  carol.Expect("POST", "UpdatePlayer.aspx",
+               {{"player_id", c.playerId}, {"platform_ids", R"({"facebook":"fb-alice"})"}});
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST(ChallengeServerStore, ARestartKeepsPlayersChallengesAndSessions) {
     alice.Expect("GET", "AddFriend.aspx", {{"player_id", a.playerId}, {"friend_id", b.playerId}});
     alice.Expect("POST", "UpdatePlayer.aspx", {{"player_id", a.playerId}, {"nickname", "Alice"}});
     id = alice.StartChallenge(b.playerId, "alice-run")["challenge_id"];
-    bob.Expect("POST", "LogChallengeStats.aspx", {{"player_id", b.playerId}, {"oponent_id", a.playerId}, {"result", "2"}});
+    bob.Expect("POST", "LogChallengeStats.aspx",
+               {{"player_id", b.playerId}, {"oponent_id", a.playerId}, {"result", "2"}});
   }
   std::string before = service.Dump();
   service.Restart();
@@ -70,7 +71,9 @@ TEST(ChallengeServerStore, ARestartKeepsPlayersChallengesAndSessions) {
   EXPECT_EQ(active["challenge_list"][0]["challenge_id"], id);
   EXPECT_EQ(active["challenge_list"][0]["player1"]["nickname"], "Alice");
   EXPECT_EQ(bob.Expect("GET", "GetFriendList.aspx", {{"player_id", b.playerId}})["friends"]["count"], 1);
-  EXPECT_EQ(bob.Expect("GET", "GetChallengeStats.aspx", {{"player_id", b.playerId}, {"player2_id", a.playerId}})["p2_wins"], 1);
+  EXPECT_EQ(
+      bob.Expect("GET", "GetChallengeStats.aspx", {{"player_id", b.playerId}, {"player2_id", a.playerId}})["p2_wins"],
+      1);
   // Signing in again finds the same player.
   EXPECT_EQ(bob.SignIn("fb-bob").playerId, b.playerId);
 }
@@ -82,8 +85,9 @@ TEST(ChallengeServerStore, TwoClientsAtOnceLoseNoStart) {
   constexpr int kStarts = 200;
   auto send = [](WireClient* from, std::string to, std::vector<std::string>* ids) {
     for (int i = 0; i < kStarts; ++i) {
-      Reply reply = from->Call("POST", "StartChallenge.aspx",
-                               {{"sender_id", from->session().playerId}, {"receiver_id", to}, {"match_data", "run"}, {"status", "2"}});
+      Reply reply = from->Call(
+          "POST", "StartChallenge.aspx",
+          {{"sender_id", from->session().playerId}, {"receiver_id", to}, {"match_data", "run"}, {"status", "2"}});
       if (reply.errorCode() == 0 && reply.json.is_object()) ids->push_back(reply.json["challenge_id"]);
     }
   };
@@ -97,7 +101,8 @@ TEST(ChallengeServerStore, TwoClientsAtOnceLoseNoStart) {
 
   std::set<std::string> listed;
   for (int from = 0;; from += 50) {
-    Json page = alice.Expect("GET", "GetActiveChallenge.aspx", {{"player_id", a.playerId}, {"from", std::to_string(from)}, {"count", "50"}});
+    Json page = alice.Expect("GET", "GetActiveChallenge.aspx",
+                             {{"player_id", a.playerId}, {"from", std::to_string(from)}, {"count", "50"}});
     if (page["challenge_list"].empty()) break;
     for (const Json& c : page["challenge_list"]) listed.insert(c["challenge_id"].get<std::string>());
   }

@@ -100,7 +100,8 @@ Fields WireClient::Signed(const Fields& own, int64_t skewMs) const {
   Fields fields = own;
   fields.emplace_back("auth_player_id", session_.playerId);
   fields.emplace_back("token", session_.token);
-  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - session_.readAt);
+  auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - session_.readAt);
   int64_t timestamp = session_.createdUnixMs + elapsed.count() - kTimestampOriginUnixMs + skewMs;
   fields.emplace_back("timestamp", std::to_string(timestamp));
   fields.emplace_back("icc", Icc(fields, key_));
@@ -121,14 +122,19 @@ Json WireClient::Expect(const std::string& method, const std::string& file, cons
 Json WireClient::StartChallenge(const std::string& receiverId, const std::string& matchData,
                                 const std::string& customData) {
   return Expect("POST", "StartChallenge.aspx",
-                {{"sender_id", session_.playerId}, {"receiver_id", receiverId}, {"match_data", matchData},
-                 {"status", "2"}, {"custom_data", customData}});
+                {{"sender_id", session_.playerId},
+                 {"receiver_id", receiverId},
+                 {"match_data", matchData},
+                 {"status", "2"},
+                 {"custom_data", customData}});
 }
 
 Json WireClient::EndChallenge(const std::string& challengeId, const std::string& matchData) {
   return Expect("POST", "ChallengeResult.aspx",
-                {{"challenge_id", challengeId}, {"match_data", matchData},
-                 {"result", "i_should_find_an_awesome_way_to_serialize_result"}, {"status", "4"},
+                {{"challenge_id", challengeId},
+                 {"match_data", matchData},
+                 {"result", "i_should_find_an_awesome_way_to_serialize_result"},
+                 {"status", "4"},
                  {"custom_data", "{\"receiver\":true}"}});
 }
 
