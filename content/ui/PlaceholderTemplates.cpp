@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "game/ads/GDPRManager.h"
+#include "game/ads/UiRate.h"
 #include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
@@ -52,23 +54,20 @@ const std::vector<Placeholder> kScreens = {
     {"UiTest", Back::Close},
     {"UiQuestComplete", Back::Close},
     {"UiPushIap", Back::Close},
-    {"UiRate", Back::Close},
     {"UiShareChallenge", Back::Close},
     {"UiHudQuest", Back::Close},
     {"UiCountDown", Back::Close},
     {"UiJoystick", Back::Close},
     {"UiFinishGame", Back::Close},
     {"UiRevive", Back::Close},
-    {"UiGameOver", Back::Close},
-    {"UiGameOptions", Back::Close},
 };
 
 // Placeholders of screens that callers set up as generic popups.
-const std::vector<const char*> kPopupScreens = {"UiExit", "UiCustomPack", "UiCustomPack_Confirm", "UiGDPRConcent"};
+const std::vector<const char*> kPopupScreens = {"UiExit", "UiCustomPack", "UiCustomPack_Confirm"};
 
 // A banner across the top of the screen, so a placeholder never hides or
 // blocks the screens below it.
-void BuildPlaceholder(GameObject& root, Back back) {
+UiPlaceholderScreen* BuildPlaceholder(GameObject& root, Back back) {
   ScreenRoot(root);
   auto* screen = root.AddComponent<UiPlaceholderScreen>();
   screen->_hasBack = back != Back::None;
@@ -86,6 +85,20 @@ void BuildPlaceholder(GameObject& root, Back back) {
                 if (UiPlaceholderScreen* s = self.get()) s->goBack();
               });
   }
+  return screen;
+}
+
+// The options screen's review-consent button, shown while the player's
+// consent stands.
+void AddConsentButton(UiPlaceholderScreen& screen) {
+  Transform* banner = screen.transform()->Find("Banner");
+  Button* button = AddButton("consentButton", banner, "txtRevokeConsent", {1.0f, 0.5f}, {1.0f, 0.5f},
+                             {-150.0f, 0.0f}, {260.0f, 76.0f}, colors::kButton,
+                             [] { GDPRManager::Instance().ShowConsentPromp(); });
+  Ref<GameObject> consentButton(button->gameObject());
+  screen._onStart = [consentButton](UiPlaceholderScreen&) {
+    if (GameObject* go = consentButton.get()) go->SetActive(GDPRManager::Instance().GetIsConsentAccepted());
+  };
 }
 
 void BuildPopupPlaceholder(GameObject& root, const std::string& name) {
@@ -101,6 +114,14 @@ const bool registered = [] {
     Back back = p.back;
     Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
   }
+  // What the options and end-of-race placeholders already do of their screens.
+  Resources::RegisterTemplate("Ui/UiGameOptions",
+                              [](GameObject& root) { AddConsentButton(*BuildPlaceholder(root, Back::Close)); });
+  Resources::RegisterTemplate("Ui/UiGameOver", [](GameObject& root) {
+    BuildPlaceholder(root, Back::Close)->_onStart = [](UiPlaceholderScreen& screen) {
+      UiRate::OpenAfterRaceIfDue(screen);
+    };
+  });
   for (const char* name : kPopupScreens) {
     std::string n(name);
     Resources::RegisterTemplate("Ui/" + n, [n](GameObject& root) { BuildPopupPlaceholder(root, n); });

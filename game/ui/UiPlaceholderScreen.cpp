@@ -8,6 +8,7 @@ using namespace engine;
 
 void UiPlaceholderScreen::Start() {
   if (_title) _title->setText(gameObject()->name() + " (placeholder)");
+  if (_onStart) _onStart(*this);
 }
 
 void UiPlaceholderScreen::Update() {

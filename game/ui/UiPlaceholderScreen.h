@@ -20,6 +20,8 @@ class UiPlaceholderScreen : public engine::MonoBehaviour {
   engine::Ref<engine::Text> _title;
   std::string _backTo;
   bool _hasBack = true;
+  // What a placeholder already does of its real screen, run when it starts.
+  std::function<void(UiPlaceholderScreen&)> _onStart;
 
   // Run once when the screen closes.
   void Init(std::function<void()> callback) { _callback = std::move(callback); }
