@@ -1,8 +1,9 @@
 // The first scene of the game, "SceneInit": the persistent root with the
-// services that outlive every scene, the ads bridge, the start-up controller
-// and what it shows while the game starts (loading text and wheel, the ad
-// notice, the cross-promotion splash with its info panel, the continue
-// button and the full-screen fade).
+// services that outlive every scene, the ads bridge, the switched object of
+// the outside ad network, the start-up controller and what it shows while
+// the game starts (loading text and wheel, the ad notice, the
+// cross-promotion splash with its info panel, the continue button and the
+// full-screen fade).
 //
 // Runner options added here:
 //   --trace-startup   one line per start-up step on standard output
@@ -30,6 +31,7 @@
 #include "game/ads/InfoPanelController.h"
 #include "game/ads/QzoAds.h"
 #include "game/ads/QzoNativeShare.h"
+#include "game/ads/SayolloConfig.h"
 #include "game/ads/crosspromotion/CrossPromotionManager.h"
 #include "game/core/InitGame.h"
 #include "game/core/Main.h"
@@ -188,6 +190,10 @@ void BuildScene() {
   GameObject* ads = GameObject::Create(QzoAds::kObjectName);
   ads->AddComponent<QzoAds>();
   ads->AddComponent<QzoNativeShare>();
+
+  // A stand-in for the outside in-game ad network's object, which its
+  // switch turns on or off by the remote configuration.
+  GameObject::Create("Sayollo")->AddComponent<SayolloConfig>();
 
   GameObject::Create("InitializeLanguage")->AddComponent<InitializeLanguage>();
 

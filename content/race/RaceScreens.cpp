@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "game/ads/GDPRManager.h"
 #include "game/ui/UiCountDown.h"
 #include "game/ui/UiGameOptions.h"
 #include "game/ui/UiGameOver.h"
@@ -85,7 +86,7 @@ void BuildGameOver(GameObject& root) {
 }
 
 void BuildGameOptions(GameObject& root) {
-  Banner(root, "UiGameOptions");
+  Transform* banner = Banner(root, "UiGameOptions");
   auto* screen = root.AddComponent<UiGameOptions>();
   Buttons<UiGameOptions>(root, screen,
                          {{"ButtonResume", "Resume"}, {"ButtonSurrender", "Surrender"}, {"ButtonRestart", "Restart"},
@@ -98,6 +99,10 @@ void BuildGameOptions(GameObject& root) {
                              default: s.goMenu(); break;
                            }
                          });
+  Button* consent = AddButton("consentButton", banner, "txtRevokeConsent", {1.0f, 0.5f},
+                              {1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, 76.0f}, colors::kButton,
+                              [] { GDPRManager::Instance().ShowConsentPromp(); });
+  screen->consentButton = consent->gameObject();
 }
 
 const bool registered = [] {

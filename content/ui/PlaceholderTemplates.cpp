@@ -53,17 +53,16 @@ const std::vector<Placeholder> kScreens = {
     {"UiTest", Back::Close},
     {"UiQuestComplete", Back::Close},
     {"UiPushIap", Back::Close},
-    {"UiRate", Back::Close},
     {"UiShareChallenge", Back::Close},
     {"UiFinishGame", Back::Close},
 };
 
 // Placeholders of screens that callers set up as generic popups.
-const std::vector<const char*> kPopupScreens = {"UiExit", "UiCustomPack", "UiCustomPack_Confirm", "UiGDPRConcent"};
+const std::vector<const char*> kPopupScreens = {"UiExit", "UiCustomPack", "UiCustomPack_Confirm"};
 
 // A banner across the top of the screen, so a placeholder never hides or
 // blocks the screens below it.
-void BuildPlaceholder(GameObject& root, Back back) {
+UiPlaceholderScreen* BuildPlaceholder(GameObject& root, Back back) {
   ScreenRoot(root);
   auto* screen = root.AddComponent<UiPlaceholderScreen>();
   screen->_hasBack = back != Back::None;
@@ -81,6 +80,7 @@ void BuildPlaceholder(GameObject& root, Back back) {
                 if (UiPlaceholderScreen* s = self.get()) s->goBack();
               });
   }
+  return screen;
 }
 
 void BuildPopupPlaceholder(GameObject& root, const std::string& name) {

@@ -1,6 +1,7 @@
-// The popup and overlay screens: "UiGenericPopUp", "UiTutorialPopUp",
-// "UiWaiting", the loading overlays "UiLoading" / "UILoading" with their tips
-// panel, and the plain loading covers "UiLoadingSimple" / "UILoadingSimple".
+// The popup and overlay screens: "UiGenericPopUp", "UiTutorialPopUp", the
+// consent question "UiGDPRConcent", "UiWaiting", the loading overlays
+// "UiLoading" / "UILoading" with their tips panel, and the plain loading
+// covers "UiLoadingSimple" / "UILoadingSimple".
 #include "content/ui/PopupTemplates.h"
 
 #include <string>
@@ -56,14 +57,9 @@ UIGenericPopUp* BuildGenericPopUp(GameObject& root, const Color& windowColor) {
     if (UIGenericPopUp* p = self.get()) p->goBack();
   };
 
-  GameObject* window = Child("Window", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 430.0f});
-  AddImage(*window, windowColor);
-  Transform* w = window->transform();
-
-  GameObject* header = Child("Header", w, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -40.0f}, {0.0f, 80.0f});
-  AddImage(*header, colors::kHeader, false);
-  GameObject* title = Child("Title", header->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-120.0f, 0.0f});
-  popup->title = AddLabel(*title, 36, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
+  Window window = AddWindow("Window", root.transform(), {760.0f, 430.0f}, windowColor);
+  Transform* w = window.object->transform();
+  popup->title = window.title;
 
   GameObject* message = Child("Description", w, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 10.0f}, {-80.0f, -220.0f});
   popup->description = AddLabel(*message, 28, TextAnchor::MiddleCenter);
@@ -90,11 +86,7 @@ UIGenericPopUp* BuildGenericPopUp(GameObject& root, const Color& windowColor) {
             colors::kButton, accept);
   popup->positive = positive;
 
-  Button* close = AddButton("ButtonClose", w, "", {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f}, {64.0f, 64.0f},
-                            colors::kButtonQuiet, refuse);
-  GameObject* cross = FillChild("Text", close->gameObject()->transform());
-  AddLabel(*cross, 34, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold)->setText("X");
-  popup->btn_close = close->gameObject();
+  popup->btn_close = AddCloseButton("ButtonClose", w, refuse)->gameObject();
 
   Image* wheel = Wheel(w, {0.5f, 0.0f}, {0.0f, 80.0f});
   wheel->gameObject()->SetActive(false);
@@ -146,6 +138,8 @@ void BuildLoading(GameObject& root) {
 
 const bool registered = [] {
   Resources::RegisterTemplate("Ui/UiGenericPopUp",
+                              [](GameObject& root) { BuildGenericPopUp(root, colors::kWindow); });
+  Resources::RegisterTemplate("Ui/UiGDPRConcent",
                               [](GameObject& root) { BuildGenericPopUp(root, colors::kWindow); });
   Resources::RegisterTemplate("Ui/UiTutorialPopUp",
                               [](GameObject& root) { BuildGenericPopUp(root, colors::kTutorialWindow); });

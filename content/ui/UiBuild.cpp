@@ -87,6 +87,24 @@ Button* AddButton(const std::string& name, Transform* parent, const std::string&
   return button;
 }
 
+Window AddWindow(const std::string& name, Transform* parent, Vector2 size, const Color& color) {
+  GameObject* window = Child(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+  AddImage(*window, color);
+  GameObject* header = Child("Header", window->transform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -40.0f},
+                             {0.0f, 80.0f});
+  AddImage(*header, colors::kHeader, false);
+  GameObject* title = Child("Title", header->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-120.0f, 0.0f});
+  return {window, AddLabel(*title, 36, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold)};
+}
+
+Button* AddCloseButton(const std::string& name, Transform* window, std::function<void()> onClick) {
+  Button* close = AddButton(name, window, "", {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f}, {64.0f, 64.0f},
+                            colors::kButtonQuiet, std::move(onClick));
+  GameObject* cross = FillChild("Text", close->gameObject()->transform());
+  AddLabel(*cross, 34, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold)->setText("X");
+  return close;
+}
+
 void ScreenRoot(GameObject& root) {
   Fill(root);
   root.setTag("Gui");

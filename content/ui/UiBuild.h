@@ -56,6 +56,17 @@ engine::Button* AddButton(const std::string& name, engine::Transform* parent, co
                           engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 anchoredPosition,
                           engine::Vector2 sizeDelta, const engine::Color& color, std::function<void()> onClick);
 
+// A window centred in `parent` with a header strip across its top that
+// holds a bold title label (the popups' look).
+struct Window {
+  engine::GameObject* object;
+  engine::Text* title;
+};
+Window AddWindow(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                 const engine::Color& color);
+// The round "X" close button in a window's upper-right corner.
+engine::Button* AddCloseButton(const std::string& name, engine::Transform* window, std::function<void()> onClick);
+
 // A screen-space overlay canvas scaled from the reference resolution by the
 // smaller of the width and height ratios, so the layout always fits the
 // screen; answers its transform, the parent of the UI.

@@ -1,6 +1,7 @@
 #include "game/ui/UiGameOptions.h"
 
 #include "engine/input/Input.h"
+#include "game/ads/GDPRManager.h"
 #include "game/race/Game.h"
 #include "game/ui/GuiManager.h"
 
@@ -11,6 +12,10 @@ void Close(GameObject* screen) {
   if (GuiManager* gui = GuiManager::Instance()) gui->DestroyGui(screen);
 }
 }  // namespace
+
+void UiGameOptions::Start() {
+  if (GameObject* button = consentButton.get()) button->SetActive(GDPRManager::Instance().GetIsConsentAccepted());
+}
 
 void UiGameOptions::Update() {
   GuiManager* gui = GuiManager::Instance();

@@ -6,6 +6,8 @@
 // back to the menu, the last two paying nothing; in the menu its back
 // closes it.
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 class UiGameOptions : public engine::MonoBehaviour {
  public:
@@ -14,6 +16,11 @@ class UiGameOptions : public engine::MonoBehaviour {
   void goRestart();
   void goMenu();
 
+  // Authored: the review-consent button, shown while the player's consent
+  // stands; may be empty.
+  engine::Ref<engine::GameObject> consentButton;
+
+  void Start() override;
   void Update() override;
 
  private:

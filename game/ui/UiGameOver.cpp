@@ -1,10 +1,14 @@
 #include "game/ui/UiGameOver.h"
 
 #include "engine/input/Input.h"
+#include "game/ads/UiRate.h"
 #include "game/race/Game.h"
 #include "game/ui/GuiManager.h"
 
 using namespace engine;
+
+// The rating prompt may follow a finished race.
+void UiGameOver::Start() { UiRate::OpenAfterRaceIfDue(*this); }
 
 void UiGameOver::Update() {
   GuiManager* gui = GuiManager::Instance();

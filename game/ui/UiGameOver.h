@@ -10,6 +10,7 @@ class UiGameOver : public engine::MonoBehaviour {
   void goMainMenu();
   void goRestart();
 
+  void Start() override;
   void Update() override;
 
  private:

@@ -1,7 +1,8 @@
 // Writes the game's placeholder pictures into the assets folder: a coloured
 // plate with a name or code on it for every bike and rider icon, every
-// achievement picture and every country flag (plus "Flags/default"), and the
-// window icon "Icons/redline".
+// achievement picture and every country flag (plus "Flags/default"), the
+// window icon "Icons/redline", and the rating prompt's lit and unlit stars
+// "Rate/StarLit" and "Rate/StarUnlit" on a clear ground.
 //
 //   redline_placeholder_art <assets folder> [font.ttf]
 //
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #pragma GCC diagnostic push
@@ -221,6 +223,45 @@ void Label(Plate& plate, const Font& font, const std::vector<std::string>& words
               top + lineHeight * static_cast<float>(i) + bestPixels * 0.8f);
 }
 
+// A five-pointed star, point up, on a clear ground: `fill` inside a rim of
+// `rim`, edges smoothed by 4x4 samples a pixel.
+bool StarPicture(int size, Rgb fill, Rgb rim, const std::filesystem::path& file) {
+  constexpr double kPi = 3.14159265358979323846;
+  auto inside = [&](double x, double y, double scale) {
+    // Even-odd test against the ten corners (outer and inner radius).
+    const double c = size / 2.0, outer = size * 0.48 * scale, inner = outer * 0.42;
+    bool in = false;
+    for (int i = 0, j = 9; i < 10; j = i++) {
+      double ri = i % 2 == 0 ? outer : inner, rj = j % 2 == 0 ? outer : inner;
+      double ai = -kPi / 2 + i * kPi / 5, aj = -kPi / 2 + j * kPi / 5;
+      double xi = c + ri * std::cos(ai), yi = c + ri * std::sin(ai) + size * 0.03;
+      double xj = c + rj * std::cos(aj), yj = c + rj * std::sin(aj) + size * 0.03;
+      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+  };
+  std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4), 0);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      int outerHits = 0, innerHits = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          double px = x + (sx + 0.5) / 4.0, py = y + (sy + 0.5) / 4.0;
+          if (inside(px, py, 1.0)) ++outerHits;
+          if (inside(px, py, 0.82)) ++innerHits;
+        }
+      if (outerHits == 0) continue;
+      float share = static_cast<float>(innerHits) / static_cast<float>(outerHits);
+      uint8_t* p = &pixels[static_cast<size_t>((y * size + x) * 4)];
+      p[0] = static_cast<uint8_t>(std::lround(rim.r + (fill.r - rim.r) * share));
+      p[1] = static_cast<uint8_t>(std::lround(rim.g + (fill.g - rim.g) * share));
+      p[2] = static_cast<uint8_t>(std::lround(rim.b + (fill.b - rim.b) * share));
+      p[3] = static_cast<uint8_t>(std::lround(255.0 * outerHits / 16.0));
+    }
+  std::filesystem::create_directories(file.parent_path());
+  return stbi_write_png(file.string().c_str(), size, size, 4, pixels.data(), size * 4) != 0;
+}
+
 int failures = 0;
 
 void Write(const Plate& plate, const std::filesystem::path& file) {
@@ -280,6 +321,15 @@ int main(int argc, char** argv) {
   Plate icon(64, 64, Rgb{217, 51, 31});
   Label(icon, font, {"R"}, 52.0f);
   Write(icon, out / "Icons" / "redline.png");
+
+  for (const auto& [name, fill, rim] : {std::tuple{"StarLit", Rgb{255, 196, 36}, Rgb{196, 120, 16}},
+                                       std::tuple{"StarUnlit", Rgb{92, 96, 104}, Rgb{56, 58, 64}}}) {
+    std::filesystem::path file = out / "Rate" / (std::string(name) + ".png");
+    if (!StarPicture(128, fill, rim, file)) {
+      std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+      ++failures;
+    }
+  }
 
   Plate unknown(64, 40, Rgb{128, 128, 128});
   Label(unknown, font, {"?"}, 24.0f);

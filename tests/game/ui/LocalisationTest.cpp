@@ -273,7 +273,10 @@ const std::vector<std::string> kRequiredKeys = [] {
       // results labels of the game-over screen
       "txtRecord", "txtBestTimeValue", "txtTimeValue",
       // popup, loading and placeholder templates
-      "txtOk", "txtYes", "txtNo", "txtAccept", "txtBack", "txtLoading", "txtTipsTitle"};
+      "txtOk", "txtYes", "txtNo", "txtAccept", "txtBack", "txtLoading", "txtTipsTitle",
+      // the rating prompt
+      "txtRateTitle", "txtRateStarsDesc", "txtRateSend", "txtRateThanksTitle", "txtRateThanksDesc",
+      "txtRateStoreDesc", "txtRateNow", "txtRateLater"};
   auto range = [&keys](const std::string& stem, int last) {
     for (int i = 1; i <= last; ++i) keys.push_back(stem + std::to_string(i));
   };

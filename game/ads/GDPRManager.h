@@ -1,0 +1,28 @@
+#pragma once
+// The game's consent facade. The ads plugin asks for and keeps the player's
+// consent; the game reads the flag, lets the player withdraw it from the
+// options screen, and then forgets what it holds about the player. A plain
+// object made on first use. Main thread only.
+#include <functional>
+
+class GDPRManager {
+ public:
+  static GDPRManager& Instance();
+
+  bool GetIsConsentAccepted();
+  void SaveConsentAccepted(bool value);
+
+  // Asks on "UiGDPRConcent" whether to withdraw consent. No changes nothing.
+  // Yes, under the loading overlay: the player's data is cleared and the
+  // plugin stores false; then a build with debug tools closes the app, and
+  // any other build goes back to the main menu, the player now a guest.
+  void ShowConsentPromp();
+
+  // Forgets the player's name (the next read draws a guest name), switches
+  // analytics off and signs out of the games service, then calls `callback`.
+  void ClearUserData(const std::function<void()>& callback);
+
+ private:
+  GDPRManager() = default;
+  void OnRevoked();
+};
