@@ -213,6 +213,20 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
     if (onLayer(mask, ps) && ps->particleCount() > 0) list.particles.push_back(ps);
 }
 
+bool RenderScene::seenByACamera(const Renderer& renderer) const {
+  Bounds world;
+  bool measured = false;
+  for (Camera* camera : cameras_) {
+    if (!onLayer(camera->cullingMask(), &renderer)) continue;
+    if (!measured) {
+      world = renderer.bounds();
+      measured = true;
+    }
+    if (Frustum(camera->projectionMatrix() * camera->worldToCameraMatrix()).overlaps(world)) return true;
+  }
+  return false;
+}
+
 void RenderScene::BuildDrawLists(FrameDrawLists& out) const {
   const std::vector<Camera*> order = camerasInDrawingOrder(cameras_);
   startLists(out, lights_, order.size());

@@ -66,6 +66,9 @@ class RenderScene {
   RenderBackend& backend() { return *backend_; }
   void setBackend(std::unique_ptr<RenderBackend> backend);
 
+  // Whether an enabled camera has the renderer on its layers and in view.
+  bool seenByACamera(const Renderer& renderer) const;
+
   // Fills `out` with this frame's draw lists (reusing its storage).
   void BuildDrawLists(FrameDrawLists& out) const;
   // The render step (the Render hook runs it once per frame).

@@ -47,6 +47,10 @@ class Renderer : public Component {
 
   // World-space box around what is drawn.
   Bounds bounds() const;
+  // Whether a camera would draw it now: enabled on an active object, on one
+  // of an enabled camera's culling layers, with its bounds at least partly
+  // in that camera's view. Worked out on each call.
+  bool isVisible() const;
 
   int lightmapIndex() const { return lightmapIndex_; }
   void setLightmapIndex(int index) { lightmapIndex_ = index; }

@@ -28,12 +28,7 @@ struct QueryFilter {
   }
 };
 
-struct Found {
-  ColliderSlot* collider = nullptr;
-  float fraction = 1.0f;
-  btVector3 point{0, 0, 0};
-  btVector3 normal{0, 1, 0};
-};
+using Found = QueryHit;
 
 // Keeps the nearest hit of each collider, nearest first.
 void nearestPerCollider(std::vector<Found>& found) {
@@ -171,6 +166,7 @@ bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, floa
                            bool triggers, RaycastHit* closest, std::vector<RaycastHit>* all) {
   btVector3 unit;
   float length = 0.0f;
+  if (all) all->clear();
   if (!prepare(direction, maxDistance, unit, length)) return false;
   querySync();
   RayCallback cb;
@@ -181,8 +177,8 @@ bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, floa
   // or lands centimetres off on long road boxes); the GJK one is exact.
   cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   cb.to = cb.from + unit * length;
-  std::vector<Found> found;
-  if (all) cb.all = &found;
+  queryHits_.clear();
+  if (all) cb.all = &queryHits_;
   world_->rayTest(cb.from, cb.to, cb);
   return report(cb, length, closest, all);
 }
@@ -192,13 +188,14 @@ bool PhysicsScene::sphereCast(const Vector3& origin, float radius, const Vector3
   if (!(radius > 0.0f)) return raycast(origin, direction, maxDistance, mask, triggers, closest, all);
   btVector3 unit;
   float length = 0.0f;
+  if (all) all->clear();
   if (!prepare(direction, maxDistance, unit, length)) return false;
   querySync();
   SweepCallback cb;
   cb.filter.mask = mask;
   cb.filter.triggers = triggers;
-  std::vector<Found> found;
-  if (all) cb.all = &found;
+  queryHits_.clear();
+  if (all) cb.all = &queryHits_;
   btSphereShape sphere(radius);
   const btVector3 from = toBt(origin);
   const btTransform start(btQuaternion::getIdentity(), from);

@@ -158,6 +158,14 @@ struct RawContact {
   float separation = 0.0f;
 };
 
+// One collider's hit found by a ray or sweep, before it becomes a RaycastHit.
+struct QueryHit {
+  ColliderSlot* collider = nullptr;
+  float fraction = 1.0f;
+  btVector3 point{0, 0, 0};
+  btVector3 normal{0, 1, 0};
+};
+
 inline btVector3 toBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -287,6 +295,9 @@ class PhysicsScene {
   std::vector<TouchPair> next_;
   std::vector<Notice> notices_;
   std::vector<RawContact> contacts_;
+  // The hits of the query running now, kept so that queries into a
+  // caller's buffer allocate nothing.
+  std::vector<QueryHit> queryHits_;
   std::vector<Ref<Component>> targets_;
   Collision collision_;
 };
