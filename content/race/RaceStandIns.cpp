@@ -1,12 +1,11 @@
 // STAND-INS of the race scene's parts that are not made yet: the checkpoint,
-// the road, the traffic, the scores and the curved world. Each part's own
+// the road, the scores and the curved world. Each part's own
 // scene step replaces its line here.
 #include "content/ui/SceneSteps.h"
 #include "engine/core/GameObject.h"
 #include "game/race/ScoresManager.h"
 #include "game/world/Checkpoint.h"
 #include "game/world/CurvyVariationOverTime.h"
-#include "game/world/IACarSpawner.h"
 #include "game/world/RoadSpawner.h"
 
 using namespace engine;
@@ -17,7 +16,6 @@ namespace {
 const bool registered = AddSceneStep("SceneInGame", [] {
   GameObject::Create("Checkpoint")->AddComponent<Checkpoint>();
   GameObject::Create("RoadSpawner")->AddComponent<RoadSpawner>();
-  GameObject::Create("IACarSpawner")->AddComponent<IACarSpawner>();
   GameObject::Create("ScoresManager")->AddComponent<ScoresManager>();
   GameObject::Create("CurvyVariationOverTime")->AddComponent<CurvyVariationOverTime>();
 });

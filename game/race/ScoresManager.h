@@ -29,12 +29,15 @@ class ScoresManager : public engine::MonoBehaviour {
   sScore Score() const { return _score; }
   sScore Coins() const { return _coins; }
   int Overtakes() const { return _overtakes; }
+  // Checkpoints passed in this run.
+  int Checkpoints() const { return _checkpoints; }
   // 2 when the coin-multiplier product is owned, else 1.
   float MultiplicadorCoinsIAP() const;
 
  private:
   static inline engine::Ref<engine::Component> _instance;
   int _overtakes = 0;
+  int _checkpoints = 0;
   sScore _score;
   sScore _coins;
 };
