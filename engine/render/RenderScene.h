@@ -96,6 +96,7 @@ class RenderScene {
 
   std::unique_ptr<RenderBackend> backend_;
   FrameDrawLists frame_;
+  std::vector<Camera*> order_;  // this frame's cameras in drawing order
   std::vector<std::filesystem::path> captures_;
   int hookId_ = 0;
 };

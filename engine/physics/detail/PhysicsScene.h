@@ -72,6 +72,7 @@ struct ColliderSlot {
   bool moved = false;        // pose changed in this sync
   int layer = 0;
   Pose last;                 // transform pose when last synced
+  uint32_t seenChanges = 0;  // the transform's change count when `last` was taken
   Vector3 relPosition;       // attached colliders: pose relative to the body's transform
   Quaternion relRotation;
   Vector3 offset;            // centre, scaled, in the collider's transform frame
@@ -99,6 +100,7 @@ struct BodySlot {
   uint32_t layerBits = 0;  // layers of the solids
   Proxy proxy;
   Pose now;                // transform pose read in this sync
+  uint32_t seenChanges = 0;  // the transform's change count when `now` was read
   Pose last;               // transform pose when last synced
   Vector3 com;             // centre of mass in use, local
   // Taken just before the step.
@@ -286,6 +288,7 @@ class PhysicsScene {
   // collider belongs to.
   std::vector<std::pair<const Transform*, BodySlot*>> bodyByTransform_;
   bool anyDirty_ = false;
+  uint64_t syncedChanges_ = ~0ull;  // Transform::anyChangeCount() at the last sync
   std::array<uint32_t, 32> collisionMasks_;
 
   // Reused every step so that a running step allocates nothing.
