@@ -43,6 +43,9 @@ class StoryMode : public engine::MonoBehaviour {
       if (_storyModeLevels[i].Level == level) _currentLevelIndex = static_cast<int>(i);
   }
   void SetLevelStateFinished() {}
+  int GetLevelsCount() const { return static_cast<int>(_storyModeLevels.size()); }
+  // Builds the in-memory progress; nothing to build without levels.
+  void Init() {}
 
  private:
   std::vector<StoryModeLevel> _storyModeLevels;
