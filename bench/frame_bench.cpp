@@ -3,29 +3,10 @@
 // operator new, so a steady frame can be shown to allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replacement pair below is malloc/free on both sides; GCC cannot see
-// that across the inlined benchmark code and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,13 +19,13 @@ void runFrames(benchmark::State& state, int components) {
   engine::World world;
   for (int i = 0; i < components; ++i) engine::GameObject::Create("c")->AddComponent<Spinner>();
   for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);  // warm-up: starts, list growth
-  long before = g_allocations.load();
+  long before = benchcount::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     world.Frame(1.0f / 60.0f);
     ++frames;
   }
-  long allocs = g_allocations.load() - before;
+  long allocs = benchcount::AllocationCount() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 

@@ -7,6 +7,8 @@
 // (after a warm-up); both should be 0.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
@@ -24,7 +26,6 @@
 
 namespace {
 
-std::atomic<long long> g_news{0};
 std::atomic<long long> g_bulletAllocs{0};
 
 void* bulletAlloc(size_t size) {
@@ -32,43 +33,6 @@ void* bulletAlloc(size_t size) {
   return std::malloc(size);
 }
 void bulletFree(void* p) { std::free(p); }
-
-void* counted(std::size_t size) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* countedAligned(std::size_t size, std::align_val_t align) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) { return countedAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return countedAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-namespace {
 
 using namespace engine;
 
@@ -137,11 +101,11 @@ struct RaceScene {
 template <class StepFn>
 void RunSteps(benchmark::State& state, StepFn&& step) {
   for (int i = 0; i < 200; ++i) step();  // warm-up: pairs, pools and arrays reach their sizes
-  const long long news = g_news.load();
+  const long long news = benchcount::AllocationCount();
   const long long bullet = g_bulletAllocs.load();
   for (auto _ : state) step();
   const double steps = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(g_news.load() - news) / steps;
+  state.counters["allocs_per_step"] = static_cast<double>(benchcount::AllocationCount() - news) / steps;
   state.counters["bullet_allocs_per_step"] = static_cast<double>(g_bulletAllocs.load() - bullet) / steps;
 }
 
