@@ -166,143 +166,175 @@ LensFlare* Flare(const std::string& name, Transform* parent, const Vector3& at, 
   return flare;
 }
 
-struct Built {
-  std::vector<Ref<MeshRenderer>> bodyMeshes;
-  std::vector<Ref<MeshRenderer>> secondaryMeshes;
+// Shapes merged into one mesh, so that each colour of a car is one
+// renderer (a car is drawn, and its draw list built, every frame).
+class Pieces {
+ public:
+  void Add(const std::shared_ptr<Mesh>& mesh, const Vector3& at, const Quaternion& rotation = Quaternion::identity()) {
+    const int base = static_cast<int>(vertices_.size());
+    for (const Vector3& v : mesh->vertices()) vertices_.push_back(rotation * v + at);
+    for (const Vector3& n : mesh->normals()) normals_.push_back(rotation * n);
+    uv_.insert(uv_.end(), mesh->uv().begin(), mesh->uv().end());
+    for (int i : mesh->triangles()) triangles_.push_back(base + i);
+  }
+  void Box(const Vector3& size, const Vector3& at) { Add(Mesh::Box(size), at); }
+  bool empty() const { return vertices_.empty(); }
+
+  std::shared_ptr<Mesh> Make(const std::string& name) const {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setName(name);
+    mesh->setVertices(vertices_);
+    mesh->setNormals(normals_);
+    mesh->setUv(uv_);
+    mesh->setTriangles(triangles_);
+    return mesh;
+  }
+
+ private:
+  std::vector<Vector3> vertices_;
+  std::vector<Vector3> normals_;
+  std::vector<Vector2> uv_;
+  std::vector<int> triangles_;
 };
 
-MeshRenderer* RendererOf(GameObject* go) { return go->GetComponent<MeshRenderer>(); }
+// The shapes of a car by colour: the body (painted from the main list), the
+// accent (glass, a truck's load or an ambulance's stripe, painted from the
+// secondary list) and the fixed trim.
+struct Shape {
+  Pieces body, accent, trim;
+};
 
 const Color kTrim{0.08f, 0.08f, 0.09f};
 const Color kChrome{0.70f, 0.72f, 0.75f};
 
-// The body by shape; answers the meshes the colour lists paint.
-Built BuildBody(const CarRow& row, Transform* root) {
-  Built built;
+void ShapeBody(const CarRow& row, Shape& shape) {
   const float w = row.width, l = row.length, h = row.height, r = row.wheelRadius;
   const float floorY = r * 0.9f;
-  auto body = [&](const std::string& name, const Vector3& size, const Vector3& at) {
-    built.bodyMeshes.emplace_back(RendererOf(Box(name, root, size, at, kCarPaints.main[0])));
-  };
-  auto glass = [&](const std::string& name, const Vector3& size, const Vector3& at) {
-    built.secondaryMeshes.emplace_back(RendererOf(Box(name, root, size, at, kGlass[0])));
-  };
   switch (row.body) {
     case Body::Hatch:
     case Body::Sedan: {
       const float lower = (h - floorY) * 0.5f;
-      body("Body", {w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
+      const float upper = h - floorY - lower;
+      shape.body.Box({w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
       const float cabinLength = row.body == Body::Hatch ? l * 0.55f : l * 0.45f;
       const float cabinZ = row.body == Body::Hatch ? -l * 0.12f : -l * 0.05f;
-      glass("Cabin", {w * 0.86f, h - floorY - lower, cabinLength}, {0.0f, floorY + lower + (h - floorY - lower) / 2.0f, cabinZ});
+      shape.accent.Box({w * 0.86f, upper, cabinLength}, {0.0f, floorY + lower + upper / 2.0f, cabinZ});
       break;
     }
     case Body::Pickup: {
       const float lower = (h - floorY) * 0.45f;
-      body("Body", {w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
-      glass("Cabin", {w * 0.9f, h - floorY - lower, l * 0.32f}, {0.0f, floorY + lower + (h - floorY - lower) / 2.0f, l * 0.08f});
-      body("BedLeft", {0.08f, 0.4f, l * 0.4f}, {-w / 2.0f + 0.04f, floorY + lower + 0.2f, -l * 0.28f});
-      body("BedRight", {0.08f, 0.4f, l * 0.4f}, {w / 2.0f - 0.04f, floorY + lower + 0.2f, -l * 0.28f});
-      body("Tailgate", {w, 0.4f, 0.08f}, {0.0f, floorY + lower + 0.2f, -l / 2.0f + 0.04f});
+      const float upper = h - floorY - lower;
+      const float bedY = floorY + lower + 0.2f;
+      shape.body.Box({w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
+      shape.body.Box({0.08f, 0.4f, l * 0.4f}, {-w / 2.0f + 0.04f, bedY, -l * 0.28f});
+      shape.body.Box({0.08f, 0.4f, l * 0.4f}, {w / 2.0f - 0.04f, bedY, -l * 0.28f});
+      shape.body.Box({w, 0.4f, 0.08f}, {0.0f, bedY, -l / 2.0f + 0.04f});
+      shape.accent.Box({w * 0.9f, upper, l * 0.32f}, {0.0f, floorY + lower + upper / 2.0f, l * 0.08f});
       break;
     }
     case Body::Van: {
-      body("Body", {w, h - floorY, l * 0.85f}, {0.0f, floorY + (h - floorY) / 2.0f, -l * 0.075f});
-      body("Bonnet", {w, (h - floorY) * 0.45f, l * 0.15f}, {0.0f, floorY + (h - floorY) * 0.225f, l * 0.425f});
-      glass("Windscreen", {w * 0.9f, (h - floorY) * 0.4f, 0.06f}, {0.0f, floorY + (h - floorY) * 0.7f, l * 0.35f});
+      const float tall = h - floorY;
+      shape.body.Box({w, tall, l * 0.85f}, {0.0f, floorY + tall / 2.0f, -l * 0.075f});
+      shape.body.Box({w, tall * 0.45f, l * 0.15f}, {0.0f, floorY + tall * 0.225f, l * 0.425f});
+      shape.accent.Box({w * 0.9f, tall * 0.4f, 0.06f}, {0.0f, floorY + tall * 0.7f, l * 0.35f});
       break;
     }
     case Body::Truck: {
-      const float cabLength = 2.3f;
-      body("Cab", {w, h * 0.8f - floorY, cabLength}, {0.0f, floorY + (h * 0.8f - floorY) / 2.0f, l / 2.0f - cabLength / 2.0f});
-      built.secondaryMeshes.emplace_back(RendererOf(
-          Box("CabGlass", root, {w * 0.9f, 0.8f, 0.06f}, {0.0f, h * 0.8f - 0.6f, l / 2.0f + 0.01f}, kGlass[0])));
-      Box("Chassis", root, {w * 0.8f, 0.35f, l - cabLength}, {0.0f, floorY + 0.17f, -cabLength / 2.0f}, kTrim);
+      constexpr float cabLength = 2.3f;
+      const float cabTall = h * 0.8f - floorY;
+      shape.body.Box({w, cabTall, cabLength}, {0.0f, floorY + cabTall / 2.0f, l / 2.0f - cabLength / 2.0f});
+      shape.trim.Box({w * 0.9f, 0.8f, 0.06f}, {0.0f, h * 0.8f - 0.6f, l / 2.0f + 0.01f});  // windscreen
+      shape.trim.Box({w * 0.8f, 0.35f, l - cabLength}, {0.0f, floorY + 0.17f, -cabLength / 2.0f});
       break;
     }
   }
-  Box("Bumpers", root, {w * 1.02f, 0.2f, l * 1.01f}, {0.0f, floorY + 0.1f, 0.0f}, kTrim);
-  return built;
+  shape.trim.Box({w * 1.02f, 0.2f, l * 1.01f}, {0.0f, floorY + 0.1f, 0.0f});
 }
 
-// The load or the roof furniture of a kind.
-void BuildExtra(const CarRow& row, Transform* root, Built& built) {
+GameObject* Part(const std::string& name, Transform* parent, const Pieces& pieces, const Color& colour,
+                 const char* shader = "Standard") {
+  return Part(name, parent, pieces.Make(name), Vector3::zero(), Paint(colour, shader));
+}
+
+// A group of shapes that may be missing (an empty accent).
+MeshRenderer* Painted(const std::string& name, Transform* parent, const Pieces& pieces, const Color& colour) {
+  return pieces.empty() ? nullptr : Part(name, parent, pieces, colour)->GetComponent<MeshRenderer>();
+}
+
+// The load or the roof furniture of a kind: shapes for the accent, or
+// objects of their own.
+void ShapeExtra(const CarRow& row, Transform* root, Shape& shape) {
   const float w = row.width, l = row.length, h = row.height, r = row.wheelRadius;
   const float floorY = r * 0.9f + 0.35f;
   const float loadLength = l - 2.6f;
   const float loadZ = -l / 2.0f + loadLength / 2.0f + 0.1f;
-  auto load = [&](const std::string& name, std::shared_ptr<Mesh> mesh, const Vector3& at, const Quaternion& q) {
-    built.secondaryMeshes.emplace_back(RendererOf(Part(name, root, std::move(mesh), at, Paint(kContainerPaints.secondary[0]), q)));
-  };
   switch (row.extra) {
     case Extra::None:
       break;
     case Extra::PoliceBar:
     case Extra::AmbulanceBar: {
-      const float barY = row.extra == Extra::PoliceBar ? h + 0.06f : h + 0.08f;
-      GameObject* bar = Box("LightBar", root, {1.2f, 0.12f, 0.25f}, {0.0f, barY, row.extra == Extra::PoliceBar ? -0.2f : l * 0.3f}, kTrim);
+      const bool police = row.extra == Extra::PoliceBar;
+      GameObject* bar = Box("LightBar", root, {1.2f, 0.12f, 0.25f}, {0.0f, h + 0.06f, police ? -0.2f : l * 0.3f}, kTrim);
+      Part("BlueLens", bar->transform(), Mesh::Box({0.5f, 0.1f, 0.22f}), {-0.33f, 0.06f, 0.0f},
+           Paint({0.1f, 0.3f, 1.0f}, "Unlit/Color"));
+      Part("RedLens", bar->transform(), Mesh::Box({0.5f, 0.1f, 0.22f}), {0.33f, 0.06f, 0.0f},
+           Paint({1.0f, 0.1f, 0.1f}, "Unlit/Color"));
       auto* lights = root->gameObject()->AddComponent<LightPolice>();
       lights->_LightBlue = Flare("BlueFlare", bar->transform(), {-0.4f, 0.1f, 0.0f}, {0.1f, 0.3f, 1.0f});
       lights->_LightRed = Flare("RedFlare", bar->transform(), {0.4f, 0.1f, 0.0f}, {1.0f, 0.1f, 0.1f});
-      Part("BlueLens", bar->transform(), Mesh::Box({0.5f, 0.1f, 0.22f}), {-0.33f, 0.06f, 0.0f}, Paint({0.1f, 0.3f, 1.0f}, "Unlit/Color"));
-      Part("RedLens", bar->transform(), Mesh::Box({0.5f, 0.1f, 0.22f}), {0.33f, 0.06f, 0.0f}, Paint({1.0f, 0.1f, 0.1f}, "Unlit/Color"));
-      if (row.extra == Extra::AmbulanceBar)
-        built.secondaryMeshes.emplace_back(
-            RendererOf(Box("Stripe", root, {w * 1.01f, 0.25f, l * 0.8f}, {0.0f, h * 0.5f, -l * 0.05f}, kAmbulancePaints.secondary[0])));
+      if (!police) shape.accent.Box({w * 1.01f, 0.25f, l * 0.8f}, {0.0f, h * 0.5f, -l * 0.05f});
       break;
     }
     case Extra::TaxiSign:
-      Part("RoofSign", root, Mesh::Box({0.6f, 0.22f, 0.25f}), {0.0f, h + 0.11f, -0.3f}, Paint({1.0f, 0.95f, 0.6f}, "Unlit/Color"));
+      Part("RoofSign", root, Mesh::Box({0.6f, 0.22f, 0.25f}), {0.0f, h + 0.11f, -0.3f},
+           Paint({1.0f, 0.95f, 0.6f}, "Unlit/Color"));
       break;
     case Extra::Container:
-      load("Container", Mesh::Box({w, h - floorY, loadLength}), {0.0f, floorY + (h - floorY) / 2.0f, loadZ}, Quaternion::identity());
-      break;
     case Extra::Freezer:
-      load("Freezer", Mesh::Box({w, h - floorY, loadLength}), {0.0f, floorY + (h - floorY) / 2.0f, loadZ}, Quaternion::identity());
-      Box("Cooler", root, {w * 0.6f, 0.5f, 0.3f}, {0.0f, h - 0.4f, loadZ + loadLength / 2.0f + 0.15f}, kChrome);
+      shape.accent.Box({w, h - floorY, loadLength}, {0.0f, floorY + (h - floorY) / 2.0f, loadZ});
+      if (row.extra == Extra::Freezer)
+        Box("Cooler", root, {w * 0.6f, 0.5f, 0.3f}, {0.0f, h - 0.4f, loadZ + loadLength / 2.0f + 0.15f}, kChrome);
       break;
     case Extra::Tank: {
       const float radius = (h - floorY) / 2.0f;
-      load("Tank", Mesh::Cylinder(radius, loadLength, 20), {0.0f, floorY + radius, loadZ}, Quaternion::Euler(90.0f, 0.0f, 0.0f));
+      shape.accent.Add(Mesh::Cylinder(radius, loadLength, 20), {0.0f, floorY + radius, loadZ},
+                       Quaternion::Euler(90.0f, 0.0f, 0.0f));
       break;
     }
     case Extra::Loads: {
-      Box("Flatbed", root, {w, 0.15f, loadLength}, {0.0f, floorY + 0.07f, loadZ}, {0.35f, 0.25f, 0.15f});
-      GameObject* boxes = GameObject::Create("Boxes", root);
-      GameObject* barrels = GameObject::Create("Barrels", root);
+      shape.trim.Box({w, 0.15f, loadLength}, {0.0f, floorY + 0.07f, loadZ});
+      Pieces boxes, barrels;
+      const auto barrel = Mesh::Cylinder(0.45f, 1.1f, 12);
       for (int i = 0; i < 3; ++i) {
         const float z = loadZ - loadLength / 3.0f + static_cast<float>(i) * loadLength / 3.0f;
-        Box("Box" + std::to_string(i), boxes->transform(), {w * 0.9f, 1.2f, loadLength / 3.2f}, {0.0f, floorY + 0.75f, z},
-            {0.65f, 0.48f, 0.28f});
-        for (int j = 0; j < 2; ++j)
-          Part("Barrel" + std::to_string(i) + std::to_string(j), barrels->transform(), Mesh::Cylinder(0.45f, 1.1f, 12),
-               {j == 0 ? -0.55f : 0.55f, floorY + 0.7f, z}, Paint({0.15f, 0.35f, 0.65f}));
+        boxes.Box({w * 0.9f, 1.2f, loadLength / 3.2f}, {0.0f, floorY + 0.75f, z});
+        barrels.Add(barrel, {-0.55f, floorY + 0.7f, z});
+        barrels.Add(barrel, {0.55f, floorY + 0.7f, z});
       }
       auto* selector = root->gameObject()->AddComponent<TruckLoadSelector>();
-      selector->_boxes = boxes;
-      selector->_barrels = barrels;
+      selector->_boxes = Part("Boxes", root, boxes, {0.65f, 0.48f, 0.28f});
+      selector->_barrels = Part("Barrels", root, barrels, {0.15f, 0.35f, 0.65f});
       break;
     }
   }
 }
 
-// Wheels turn about their own x: the pivot spins, the tyre below it is the
-// cylinder laid across the car.
+// Wheels turn about their axle: each axle's pivot spins, with both tyres on
+// it laid across the car.
 void BuildWheels(const CarRow& row, Transform* root, IACarController& car) {
   const float r = row.wheelRadius;
   const float x = row.width / 2.0f - 0.12f;
   std::vector<float> axles = {row.length / 2.0f - 0.85f, -row.length / 2.0f + 0.85f};
   if (row.body == Body::Truck) axles.push_back(-row.length / 2.0f + 2.2f);
-  auto tyre = Mesh::Cylinder(r, 0.24f, 14);
-  auto rubber = Paint({0.05f, 0.05f, 0.05f});
-  int n = 0;
-  for (float z : axles)
-    for (float side : {-1.0f, 1.0f}) {
-      GameObject* pivot = GameObject::Create("Wheel" + std::to_string(n++), root);
-      pivot->transform()->setLocalPosition({side * x, r, z});
-      Part("Tyre", pivot->transform(), tyre, Vector3::zero(), rubber, Quaternion::Euler(0.0f, 0.0f, 90.0f));
-      car._wheels.emplace_back(pivot);
-    }
+  const auto tyre = Mesh::Cylinder(r, 0.24f, 14);
+  Pieces pair;
+  for (float side : {-1.0f, 1.0f}) pair.Add(tyre, {side * x, 0.0f, 0.0f}, Quaternion::Euler(0.0f, 0.0f, 90.0f));
+  const auto mesh = pair.Make("Axle");
+  const auto rubber = Paint({0.05f, 0.05f, 0.05f});
+  for (size_t i = 0; i < axles.size(); ++i) {
+    GameObject* axle = Part("Axle" + std::to_string(i), root, mesh, {0.0f, r, axles[i]}, rubber);
+    car._wheels.emplace_back(axle);
+  }
 }
 
 void BuildLights(const CarRow& row, Transform* root, IACarController& car) {
@@ -368,18 +400,21 @@ void BuildCar(const CarRow& row, GameObject& root, bool drunkDriver) {
   car->_CambiaCarril = row.changesLane;
   car->_isDrunkDriver = drunkDriver;
   Transform* t = root.transform();
-  Built built = BuildBody(row, t);
-  BuildExtra(row, t, built);
+  Shape shape;
+  ShapeBody(row, shape);
+  ShapeExtra(row, t, shape);
+  auto* colour = root.AddComponent<IACarColor>();
+  colour->_mainColorMeshes.emplace_back(Painted("Body", t, shape.body, row.palette->main.front()));
+  if (MeshRenderer* accent = Painted("Accent", t, shape.accent, kGlass.front()))
+    colour->_secondaryColorMeshes.emplace_back(accent);
+  Painted("Trim", t, shape.trim, kTrim);
+  colour->_mainPaintsColors = row.palette->main;
+  colour->_secondaryPaintsColors = row.palette->secondary;
   BuildWheels(row, t, *car);
   BuildLights(row, t, *car);
   BuildCollider(row, t);
   BuildSound(row, t, *car);
   BuildShadow(row, t, *car);
-  auto* colour = root.AddComponent<IACarColor>();
-  colour->_mainColorMeshes = std::move(built.bodyMeshes);
-  colour->_secondaryColorMeshes = std::move(built.secondaryMeshes);
-  colour->_mainPaintsColors = row.palette->main;
-  colour->_secondaryPaintsColors = row.palette->secondary;
   if (drunkDriver) root.AddComponent<IADrunkDriver>();
 }
 
