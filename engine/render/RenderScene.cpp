@@ -56,7 +56,8 @@ struct Frustum {
     planes[4] = r3 + r2;
     planes[5] = r3 - r2;
   }
-  bool overlaps(const Bounds& b) const {
+  bool overlaps(const Bounds& b) const { return overlaps(planes, b); }
+  static bool overlaps(const Vector4 (&planes)[6], const Bounds& b) {
     for (const Vector4& p : planes) {
       const float s = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
       const float r = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
@@ -120,7 +121,10 @@ RenderScene* RenderScene::Find() {
 }
 
 void RenderScene::add(Camera* camera) { addOrdered(cameras_, camera, camera->slot_); }
-void RenderScene::remove(Camera* camera) { removeOrdered(cameras_, camera, camera->slot_); }
+void RenderScene::remove(Camera* camera) {
+  removeOrdered(cameras_, camera, camera->slot_);
+  std::erase_if(volumes_, [camera](const CameraVolume& v) { return v.camera == camera; });
+}
 
 void RenderScene::add(Light* light) { addOrdered(lights_, light, light->slot_); }
 void RenderScene::remove(Light* light) { removeOrdered(lights_, light, light->slot_); }
@@ -228,9 +232,32 @@ bool RenderScene::seenByACamera(const Renderer& renderer) const {
       world = renderer.bounds();
       measured = true;
     }
-    if (Frustum(camera->projectionMatrix() * camera->worldToCameraMatrix()).overlaps(world)) return true;
+    if (Frustum::overlaps(viewOf(*camera).planes, world)) return true;
   }
   return false;
+}
+
+const RenderScene::CameraVolume& RenderScene::viewOf(const Camera& camera) const {
+  // Kept for the frame while the camera stays where it is: many renderers
+  // ask in one frame. (A projection changed later in the same frame is seen
+  // from the next frame on.)
+  const int frame = Time::frameCount();
+  const uint32_t moves = camera.transform()->changeCount();
+  CameraVolume* slot = nullptr;
+  for (CameraVolume& v : volumes_)
+    if (v.camera == &camera) slot = &v;
+  if (!slot) {
+    volumes_.emplace_back();
+    slot = &volumes_.back();
+    slot->camera = &camera;
+  } else if (slot->frame == frame && slot->moves == moves) {
+    return *slot;
+  }
+  const Frustum f(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  for (int i = 0; i < 6; ++i) slot->planes[i] = f.planes[i];
+  slot->frame = frame;
+  slot->moves = moves;
+  return *slot;
 }
 
 void RenderScene::BuildDrawLists(FrameDrawLists& out) const {

@@ -95,6 +95,16 @@ class RenderScene {
   std::unordered_map<int, float> globalFloats_;
 
   std::unique_ptr<RenderBackend> backend_;
+  // The view volume of a camera, as six planes, kept for seenByACamera.
+  struct CameraVolume {
+    const Camera* camera = nullptr;
+    int frame = -1;
+    uint32_t moves = 0;  // the camera transform's change count
+    Vector4 planes[6];
+  };
+  const CameraVolume& viewOf(const Camera& camera) const;
+  mutable std::vector<CameraVolume> volumes_;
+
   FrameDrawLists frame_;
   std::vector<Camera*> order_;  // this frame's cameras in drawing order
   std::vector<std::filesystem::path> captures_;
