@@ -236,6 +236,9 @@ TEST_F(IACarControllerTest, ABikeBodyTouchesAndTriggersOnCarsMovedByTheirTransfo
   for (int i = 0; i < 120 && log->seen.empty(); ++i) Frames(1);
   ASSERT_FALSE(log->seen.empty());
   EXPECT_EQ(log->seen.front(), "contact IACarCollider");
+  // Wherever the contact threw it, it goes out of the way.
+  body->setVelocity(Vector3::zero());
+  MoveBike(-500.0f, 20.0f);
 
   // A second bike stands still with a wide trigger; a car drives through it.
   // (Its own capsule stands off the car's lane, so the car does not brake.)

@@ -34,6 +34,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class TrafficFixture : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
+    engine::Random::InitState(1);  // the speed draws and lane changes of every test repeat
     race_ = TrafficRace{};
     TrafficRace::Override(race_);
     registry_ = GameObject::Create("Main")->AddComponent<PrefabsList>();
