@@ -71,7 +71,6 @@ void IACarController::Init(GameObject* playerBike) {
   gameObject()->RemoveComponent<Rigidbody>();
   _Twoway = TrafficRace::Mode() == eGameMode::TwoWay;
   transform()->SetPositionAndRotation(Vector3::zero(), Quaternion::identity());
-  _explosiveColision = false;
   _cambioCarrilAutomatico = false;
   _forward = false;
   _isActive = false;
@@ -209,7 +208,7 @@ void IACarController::Update() {
   if (_multiLaneActions) {
     UpdateEngineSound();
     if (!_isActive) return;
-    if (!_explosiveColision) MultiLaneActions();
+    MultiLaneActions();
   } else {
     transform()->setPosition(CalculatePosition());
   }

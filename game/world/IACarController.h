@@ -141,7 +141,6 @@ class IACarController : public engine::MonoBehaviour {
   float _velocity = 0.0f;
   engine::Vector3 _lastPos;
   engine::Vector3 _initialPosition;
-  bool _explosiveColision = false;
   bool _Twoway = false;
   engine::Ref<engine::GameObject> _playerCar;
   engine::Ref<CarController> _playerBike;

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 #include "game/race/RaceTrace.h"
 #include "game/world/IACarCollider.h"
 #include "game/world/IACarController.h"
@@ -48,10 +47,8 @@ float Offset(const IACarController& car, float side) { return (IACarSpawner::kLa
 }  // namespace
 
 void IACarSpawner::Init(CarController* player, eGameMode gameMode, eRaceMode raceMode, eBikeCategory category) {
-  if (GameObject* cameraObject = GameObject::Find("Main Camera"))
-    if (const Camera* camera = cameraObject->GetComponent<Camera>()) _viewDistance = camera->farClipPlane();
+  (void)raceMode;  // every kind of race lays its traffic out the same way
   _gameMode = gameMode;
-  _racemode = raceMode;
   _playerCar = player;
   _lastPos = 0;
   if (gameMode != eGameMode::Race) {

@@ -38,7 +38,6 @@ class IACarSpawner : public engine::MonoBehaviour {
   // ---- authored ----
   uint32_t m_mask = engine::Physics::DefaultRaycastLayers;  // what the spawn rays see
   int _MaxIACarPool = 20;
-  int _minDrunkDriverDistance = 100;
 
   int TrafficSeed() const { return _trafficSeed; }
   void setTrafficSeed(int seed) { _trafficSeed = seed; }
@@ -82,13 +81,11 @@ class IACarSpawner : public engine::MonoBehaviour {
   float PlayerZ() const;
 
   int _trafficSeed = 0;
-  float _viewDistance = 0.0f;
   float _TimerControl = 0.0f;
   float _anchoCarril = kLaneWidth;
   float _centroCarril = 1.25f;
   float _PosicionCarriles[4] = {-3.75f, -1.25f, 1.25f, 3.75f};
   eGameMode _gameMode = eGameMode::OneWay;
-  eRaceMode _racemode = eRaceMode::RaceIA;
   engine::Ref<CarController> _playerCar;
   int _lastPos = 0;
   IACarsPool _iaCarsPool;

@@ -53,8 +53,14 @@ void IACarsPool::Init(GameObject* poolObject, CarController* player, const std::
 }
 
 void IACarsPool::DestroyCars() {
-  for (const Ref<IACarController>& ref : _iacarList)
-    if (IACarController* car = ref.get()) Destroy(car->gameObject());
+  // Switched off at once: until the end of the frame, when they go, they
+  // would still stand in the way of a new race's spawn rays.
+  for (const Ref<IACarController>& ref : _iacarList) {
+    if (IACarController* car = ref.get()) {
+      car->gameObject()->SetActive(false);
+      Destroy(car->gameObject());
+    }
+  }
   _iacarList.clear();
   CantAutos_ = 0;
   _lastIndex = 0;

@@ -162,6 +162,25 @@ TEST_F(IACarSpawnerTest, AReviveClearsTheCarsNearTheBikeAndTheirCrashMarks) {
   for (IACarController* car : cars) EXPECT_FALSE(car->getCollision());
 }
 
+// A restart builds the pool again; the old cars leave the road at once, so
+// they do not block the new first wave.
+TEST_F(IACarSpawnerTest, ARestartsFirstWaveIsNotBlockedByTheOldCars) {
+  IACarSpawner* spawner = StartEndless(6);
+  FillPool(*spawner);
+  std::vector<engine::Ref<IACarController>> old = spawner->Pool().IacarList();
+  for (int lane = 0; lane < 4; ++lane) {
+    IACarController* car = old[static_cast<size_t>(lane)].get();
+    car->setNumeroCarril(lane);
+    car->setPosition({car->LanePosition(lane), 0.0f, 100.0f});
+  }
+  spawner->Init(bike_, eGameMode::OneWay, eRaceMode::RaceIA, eBikeCategory::bronze);
+  ASSERT_EQ(Active(*spawner).size(), 1u);
+  EXPECT_FLOAT_EQ(Active(*spawner).front()->transform()->position().z, 100.0f);
+  for (const auto& ref : old) EXPECT_FALSE(ref->gameObject()->activeSelf());
+  Frames(1);
+  for (const auto& ref : old) EXPECT_EQ(ref.get(), nullptr);
+}
+
 TEST_F(IACarSpawnerTest, ANewBikeReachesEveryCarAndTheDrunkDriver) {
   IACarSpawner* spawner = StartEndless(3);
   CarController* revived = MakeBike({0.0f, 0.0f, 500.0f}, 180);
