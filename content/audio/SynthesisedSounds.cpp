@@ -138,6 +138,18 @@ engine::AudioClipPtr MakeChime() {
   return track.Finish("UiBuy", 0.7f);
 }
 
+// One second of a low engine hum: a saw at the firing frequency with two
+// softer harmonics. Whole cycles of each fit the second, so the loop
+// repeats without a jump.
+engine::AudioClipPtr MakeEngineHum() {
+  constexpr double seconds = 1.0;
+  Track track(seconds);
+  track.Note(0.0, seconds, 48.0, Wave::Saw, 0.5, 1e9);
+  track.Note(0.0, seconds, 96.0, Wave::Triangle, 0.25, 1e9);
+  track.Note(0.0, seconds, 144.0, Wave::Sine, 0.12, 1e9);
+  return track.Finish("TrafficEngine", 0.5f);
+}
+
 bool RegisterInterfaceSounds() {
   engine::AudioClipRegistry::Register("Sounds/UiButton", MakeBlip("UiButton", 0.05, 1800.0, 0.012));
   engine::AudioClipRegistry::Register("Sounds/UiScroll", MakeBlip("UiScroll", 0.03, 1200.0, 0.006));
@@ -164,6 +176,11 @@ const std::vector<engine::AudioClipPtr>& RaceMusicClips() {
                                              MakeRaceLoop("RaceMusic3", 67, riffC, Wave::Square)};
   }();
   return clips;
+}
+
+engine::AudioClipPtr TrafficEngineClip() {
+  static const engine::AudioClipPtr clip = MakeEngineHum();
+  return clip;
 }
 
 }  // namespace content

@@ -14,5 +14,7 @@ namespace content {
 engine::AudioClipPtr MenuMusicClip();
 // Three driving loops; a race plays one of them.
 const std::vector<engine::AudioClipPtr>& RaceMusicClips();
+// The steady engine hum of a traffic car, a seamless loop.
+engine::AudioClipPtr TrafficEngineClip();
 
 }  // namespace content

@@ -1,9 +1,8 @@
-// STAND-INS of the race scene's parts that are not made yet: the traffic
-// and the curved world. Each part's own scene step replaces its line here.
+// STAND-INS of the race scene's parts that are not made yet: the curved
+// world. Each part's own scene step replaces its line here.
 #include "content/ui/SceneSteps.h"
 #include "engine/core/GameObject.h"
 #include "game/world/CurvyVariationOverTime.h"
-#include "game/world/IACarSpawner.h"
 
 using namespace engine;
 
@@ -11,7 +10,6 @@ namespace content {
 namespace {
 
 const bool registered = AddSceneStep("SceneInGame", [] {
-  GameObject::Create("IACarSpawner")->AddComponent<IACarSpawner>();
   GameObject::Create("CurvyVariationOverTime")->AddComponent<CurvyVariationOverTime>();
 });
 

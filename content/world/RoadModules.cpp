@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "content/world/RoadGeometry.h"
+#include "content/world/TrafficContent.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -117,6 +118,7 @@ struct Parts {
   MeshBatch glow;           // what shines at night
   MeshBatch signs;          // what shines day and night
   MeshBatch scenery[2][2];  // [first or second half][left or right]
+  bool sideStreet = false;  // a street crosses at mid-module, with its crossing car
 
   float R(float a, float b) { return random.Range(a, b); }
   MeshBatch& Scenery(float z, float side) { return scenery[z < kMid ? 0 : 1][side < 0.0f ? 0 : 1]; }
@@ -170,6 +172,7 @@ void MainRoad(Parts& p) {
 // A side street crossing the road at mid-module, for the crossing cars.
 void SideStreet(Parts& p) {
   constexpr float kHalfWidth = 5.0f;
+  p.sideStreet = true;
   for (float side : kSides) {
     const float x0 = side * kRoadHalf, x1 = side * kLandEdge;
     Surface(p, std::min(x0, x1), std::max(x0, x1), kMid - kHalfWidth, kMid + kHalfWidth, -0.01f);
@@ -609,6 +612,7 @@ void Assemble(GameObject& root, eRoadType kind, Parts& p) {
     structure->setTag("Road");
     AddColliders(structure, p.solids);
   }
+  if (p.sideStreet) content::AddCrossingCar(t, kMid);
 
   GameObject* entry = GameObject::Create("RoadLPFix", t);
   entry->setTag("RoadLPFix");

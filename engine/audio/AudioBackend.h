@@ -34,6 +34,12 @@ class AudioBackend {
   virtual void setLoop(VoiceId voice, bool loop) = 0;
   // spatialBlend 0 is flat (2D), 1 fully placed at `position`.
   virtual void setPosition(VoiceId voice, const Vector3& position, float spatialBlend) = 0;
+  // Distance at which a placed voice stops fading; backends without
+  // distance fading ignore it.
+  virtual void setMaxDistance(VoiceId voice, float metres) {
+    (void)voice;
+    (void)metres;
+  }
   // Starts from `offsetSeconds` into the clip.
   virtual void play(VoiceId voice, float offsetSeconds) = 0;
   virtual void pause(VoiceId voice) = 0;

@@ -15,6 +15,7 @@ AudioSource::AudioSource(const AudioSource& other)
       pitch_(other.pitch_),
       loop_(other.loop_),
       spatialBlend_(other.spatialBlend_),
+      maxDistance_(other.maxDistance_),
       mute_(other.mute_),
       ignoreListenerVolume_(other.ignoreListenerVolume_),
       ignoreListenerPause_(other.ignoreListenerPause_),
@@ -65,6 +66,7 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::setVolume(float v) { volume_ = Mathf::Clamp01(v); }
 void AudioSource::setSpatialBlend(float b) { spatialBlend_ = Mathf::Clamp01(b); }
+void AudioSource::setMaxDistance(float d) { maxDistance_ = Mathf::Max(d, 0.01f); }
 void AudioSource::setPriority(int p) { priority_ = Mathf::Clamp(p, 0, 256); }
 
 void AudioSource::syncVoice(VoiceId voice, float volumeScale, bool loop) {
@@ -75,6 +77,7 @@ void AudioSource::syncVoice(VoiceId voice, float volumeScale, bool loop) {
   b->setPitch(voice, pitch_);
   b->setLoop(voice, loop);
   b->setPosition(voice, transform()->position(), spatialBlend_);
+  b->setMaxDistance(voice, maxDistance_);
 }
 
 void AudioSource::Play() {

@@ -32,6 +32,10 @@ class AudioSource : public Component {
   void setLoop(bool l) { loop_ = l; }
   float spatialBlend() const { return spatialBlend_; }
   void setSpatialBlend(float b);  // clamped to [0, 1]
+  // Metres from the listener beyond which a placed source fades no further
+  // (it is all but silent there); default 500.
+  float maxDistance() const { return maxDistance_; }
+  void setMaxDistance(float d);  // at least 0.01
   bool mute() const { return mute_; }
   void setMute(bool m) { mute_ = m; }
   bool ignoreListenerVolume() const { return ignoreListenerVolume_; }
@@ -91,6 +95,7 @@ class AudioSource : public Component {
   float pitch_ = 1.0f;
   bool loop_ = false;
   float spatialBlend_ = 0.0f;
+  float maxDistance_ = 500.0f;
   bool mute_ = false;
   bool ignoreListenerVolume_ = false;
   bool ignoreListenerPause_ = false;

@@ -64,6 +64,12 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   w.refreshLifecycle(c);
 }
 
+void GameObject::bumpChangeCounts(Transform* t) {
+  ++t->changeCount_;
+  ++Transform::s_anyChangeCount;
+  for (Transform* c : t->children_) bumpChangeCounts(c);
+}
+
 void GameObject::replaceTransform(std::unique_ptr<Component> owned, bool keepOwnValues) {
   auto* t = static_cast<Transform*>(owned.get());
   t->gameObject_ = this;
@@ -82,6 +88,10 @@ void GameObject::replaceTransform(std::unique_ptr<Component> owned, bool keepOwn
     for (Transform* c : t->children_) c->parent_ = t;
     if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
     old->parent_ = nullptr;
+    // Readers of change counts see the new transform (and what hangs below
+    // it) as changed.
+    t->changeCount_ = old->changeCount_;
+    bumpChangeCounts(t);
     components_[0] = std::move(owned);
   } else {
     components_.insert(components_.begin(), std::move(owned));

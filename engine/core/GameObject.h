@@ -87,6 +87,7 @@ class GameObject final : public Object {
   GameObject(std::string name, Scene* scene);
   void attach(std::unique_ptr<Component> component);
   void replaceTransform(std::unique_ptr<Component> transform, bool keepOwnValues = false);
+  static void bumpChangeCounts(Transform* t);
   static void setCloner(Component* c, Component::Cloner cloner) { c->cloner_ = cloner; }
 
   std::string name_;

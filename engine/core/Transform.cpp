@@ -32,6 +32,8 @@ Transform::~Transform() = default;
 
 void Transform::markChanged() {
   hasChanged = true;
+  ++changeCount_;
+  ++s_anyChangeCount;
   onTransformChanged();
   for (Transform* c : children_) c->markChanged();
 }
@@ -119,8 +121,13 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+  if (!worldKept_ || worldAt_ != changeCount_) {
+    const Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+    worldAt_ = changeCount_;
+    worldKept_ = true;
+  }
+  return world_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

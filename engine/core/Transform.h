@@ -1,8 +1,11 @@
 #pragma once
 // Position, rotation and scale of an object, and the object hierarchy.
 // Local values are stored; world values are composed up the parent chain on
-// each read (no cache to go stale). Children keep their sibling order, which
+// each read. Only the world matrix is kept between reads, and only until
+// this transform or a parent changes (every change counts, see
+// changeCount). Children keep their sibling order, which
 // is also the drawing order of UI.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +86,13 @@ class Transform : public Component {
 
   // Set on every change of this transform or a parent; cleared by readers.
   bool hasChanged = true;
+  // Grows by one with every change of this transform or a parent (never
+  // reset), so several readers can each tell whether it moved since they
+  // last looked.
+  uint32_t changeCount() const { return changeCount_; }
+  // Grows with every change of any transform (main thread only), so a
+  // reader can tell at once that nothing moved anywhere.
+  static uint64_t anyChangeCount() { return s_anyChangeCount; }
 
  protected:
   // Called after any change of local values or parent (RectTransform relayouts).
@@ -99,6 +109,11 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint32_t changeCount_ = 0;
+  mutable Matrix4x4 world_;
+  mutable uint32_t worldAt_ = 0;  // changeCount_ when world_ was composed
+  mutable bool worldKept_ = false;
+  static inline uint64_t s_anyChangeCount = 0;
 };
 
 }  // namespace engine

@@ -40,6 +40,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
   return hits;
 }
 
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& results,
+                             float maxDistance, uint32_t layerMask, QueryTriggerInteraction qti) {
+  scene().raycast(origin, direction, maxDistance, layerMask, seesTriggers(qti), nullptr, &results);
+  return static_cast<int>(results.size());
+}
+
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, uint32_t layerMask, QueryTriggerInteraction qti) {
   return scene().sphereCast(origin, radius, direction, maxDistance, layerMask, seesTriggers(qti), &hit, nullptr);

@@ -48,6 +48,12 @@ class Physics {
       const Vector3& origin, const Vector3& direction, float maxDistance = Mathf::Infinity,
       uint32_t layerMask = DefaultRaycastLayers,
       QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
+  // RaycastAll into the caller's buffer: `results` is cleared and filled
+  // with the same hits; answers their number. A buffer kept from call to
+  // call allocates nothing once it has grown to the largest answer.
+  static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& results,
+                             float maxDistance = Mathf::Infinity, uint32_t layerMask = DefaultRaycastLayers,
+                             QueryTriggerInteraction queryTriggerInteraction = QueryTriggerInteraction::UseGlobal);
 
   // A sphere of `radius` swept from origin along direction: the first
   // collider it touches; distance is how far the sphere's centre travelled.

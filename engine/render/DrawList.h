@@ -37,6 +37,7 @@ struct DrawItem {
   int lightmapIndex = -1;
   Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
   uint64_t sequence = 0;
+  uint32_t listOrder = 0;  // position in the list as built: the last tiebreak of the drawing order
 };
 
 struct CameraView {

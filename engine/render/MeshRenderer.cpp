@@ -6,7 +6,11 @@
 namespace engine {
 
 Mesh* MeshRenderer::drawnMesh() const {
-  const MeshFilter* filter = GetComponent<MeshFilter>();
+  const MeshFilter* filter = filter_.get();
+  if (!filter || filter->destroyed()) {
+    filter_ = GetComponent<MeshFilter>();
+    filter = filter_.get();
+  }
   return filter ? filter->sharedMesh() : nullptr;
 }
 

@@ -6,7 +6,10 @@
 namespace engine {
 
 void NullRenderBackend::beginFrame(const FrameContext& frame) {
+  std::vector<int> perCamera = std::move(current_.itemsPerCamera);
+  perCamera.clear();  // the storage stays for this frame
   current_ = FrameStats{};
+  current_.itemsPerCamera = std::move(perCamera);
   current_.frame = frame.frame;
   screenWidth_ = frame.screenWidth;
   screenHeight_ = frame.screenHeight;

@@ -57,7 +57,8 @@ struct Frustum {
     planes[4] = r3 + r2;
     planes[5] = r3 - r2;
   }
-  bool overlaps(const Bounds& b) const {
+  bool overlaps(const Bounds& b) const { return overlaps(planes, b); }
+  static bool overlaps(const Vector4 (&planes)[6], const Bounds& b) {
     for (const Vector4& p : planes) {
       const float s = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
       const float r = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
@@ -73,19 +74,24 @@ bool drawsBefore(const DrawItem& a, const DrawItem& b) {
   // See-through things are blended back to front, solid ones front to back.
   const bool transparent = a.renderQueue > 2500;
   if (a.depth != b.depth) return transparent ? a.depth > b.depth : a.depth < b.depth;
-  return a.sequence < b.sequence;
+  if (a.sequence != b.sequence) return a.sequence < b.sequence;
+  return a.listOrder < b.listOrder;
 }
 
-std::vector<Camera*> camerasInDrawingOrder(const std::vector<Camera*>& cameras) {
-  std::vector<Camera*> order(cameras);
-  // Cameras drawing into textures go first, so their pictures are ready for
-  // the screen cameras.
-  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+// The cameras in drawing order, into `order` (its storage is kept, so a
+// steady frame allocates nothing). Cameras drawing into textures go first,
+// so their pictures are ready for the screen cameras; then by depth, in
+// the order they were enabled among equals.
+void camerasInDrawingOrder(const std::vector<Camera*>& cameras, std::vector<Camera*>& order) {
+  order.assign(cameras.begin(), cameras.end());
+  auto before = [](const Camera* a, const Camera* b) {
     const bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
     if (ta != tb) return ta;
     return a->depth() < b->depth();
-  });
-  return order;
+  };
+  // Insertion sort: stable, and there are only a few cameras.
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
 }
 
 // The frame-wide part of the lists, with room for `cameras` camera lists
@@ -116,7 +122,10 @@ RenderScene* RenderScene::Find() {
 }
 
 void RenderScene::add(Camera* camera) { addOrdered(cameras_, camera, camera->slot_); }
-void RenderScene::remove(Camera* camera) { removeOrdered(cameras_, camera, camera->slot_); }
+void RenderScene::remove(Camera* camera) {
+  removeOrdered(cameras_, camera, camera->slot_);
+  std::erase_if(volumes_, [camera](const CameraVolume& v) { return v.camera == camera; });
+}
 
 void RenderScene::add(Light* light) { addOrdered(lights_, light, light->slot_); }
 void RenderScene::remove(Light* light) { removeOrdered(lights_, light, light->slot_); }
@@ -167,17 +176,11 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
 
   for (Renderer* r : renderers_) {
     if (!onLayer(mask, r)) continue;
-    const Mesh* mesh = nullptr;
-    const SpriteRenderer* spriteRenderer = nullptr;
-    if (auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
-      mesh = mr->drawnMesh();
-      if (!mesh || mesh->triangles().empty()) continue;
-    } else if (auto* sr = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
-      mesh = sr->sharedMesh();
-      if (!mesh || mesh->triangles().empty()) continue;
-    } else if ((spriteRenderer = dynamic_cast<const SpriteRenderer*>(r))) {
-      if (!spriteRenderer->sprite()) continue;
-    } else {
+    const Mesh* mesh = r->meshToDraw();
+    const SpriteRenderer* spriteRenderer = mesh ? nullptr : r->spriteToDraw();
+    if (mesh) {
+      if (mesh->triangles().empty()) continue;
+    } else if (!spriteRenderer || !spriteRenderer->sprite()) {
       continue;
     }
     const Matrix4x4 objectToWorld = r->transform()->localToWorldMatrix();
@@ -202,30 +205,72 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
     const int defaultQueue = spriteRenderer ? Material::kTransparentQueue : Material::kGeometryQueue;
     if (r->materials_.empty()) {
       item.renderQueue = defaultQueue;
+      item.listOrder = static_cast<uint32_t>(list.items.size());
       list.items.push_back(item);
       continue;
     }
     for (const auto& m : r->materials_) {
       item.material = m.get();
       item.renderQueue = m ? m->renderQueue() : defaultQueue;
+      item.listOrder = static_cast<uint32_t>(list.items.size());
       list.items.push_back(item);
     }
   }
-  std::stable_sort(list.items.begin(), list.items.end(), drawsBefore);
+  // A total order (the list order breaks the last ties), so the plain sort
+  // keeps equal items as they came without the stable sort's buffer.
+  std::sort(list.items.begin(), list.items.end(), drawsBefore);
 
   for (const ParticleSystem* ps : particles_)
     if (onLayer(mask, ps) && ps->particleCount() > 0) list.particles.push_back(ps);
 }
 
+bool RenderScene::seenByACamera(const Renderer& renderer) const {
+  Bounds world;
+  bool measured = false;
+  for (Camera* camera : cameras_) {
+    if (!onLayer(camera->cullingMask(), &renderer)) continue;
+    if (!measured) {
+      world = renderer.bounds();
+      measured = true;
+    }
+    if (Frustum::overlaps(viewOf(*camera).planes, world)) return true;
+  }
+  return false;
+}
+
+const RenderScene::CameraVolume& RenderScene::viewOf(const Camera& camera) const {
+  // Kept for the frame while the camera stays where it is: many renderers
+  // ask in one frame. (A projection changed later in the same frame is seen
+  // from the next frame on.)
+  const int frame = Time::frameCount();
+  const uint32_t moves = camera.transform()->changeCount();
+  CameraVolume* slot = nullptr;
+  for (CameraVolume& v : volumes_)
+    if (v.camera == &camera) slot = &v;
+  if (!slot) {
+    volumes_.emplace_back();
+    slot = &volumes_.back();
+    slot->camera = &camera;
+  } else if (slot->frame == frame && slot->moves == moves) {
+    return *slot;
+  }
+  const Frustum f(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  for (int i = 0; i < 6; ++i) slot->planes[i] = f.planes[i];
+  slot->frame = frame;
+  slot->moves = moves;
+  return *slot;
+}
+
 void RenderScene::BuildDrawLists(FrameDrawLists& out) const {
-  const std::vector<Camera*> order = camerasInDrawingOrder(cameras_);
+  std::vector<Camera*> order;
+  camerasInDrawingOrder(cameras_, order);
   startLists(out, lights_, order.size());
   for (Camera* camera : order) buildCameraList(*camera, out.cameras[out.cameraCount++]);
 }
 
 void RenderScene::RenderFrame() {
-  const std::vector<Camera*> order = camerasInDrawingOrder(cameras_);
-  startLists(frame_, lights_, order.size());
+  camerasInDrawingOrder(cameras_, order_);
+  startLists(frame_, lights_, order_.size());
 
   FrameContext ctx;
   ctx.screenWidth = frame_.screenWidth;
@@ -236,7 +281,7 @@ void RenderScene::RenderFrame() {
   ctx.globalVectors = &globalVectors_;
   ctx.globalFloats = &globalFloats_;
   backend_->beginFrame(ctx);
-  for (Camera* camera : order) {
+  for (Camera* camera : order_) {
     // A post-render listener may have switched a later camera off; each
     // camera's list is built just before it draws, so it never holds
     // objects that an earlier listener removed.

@@ -67,6 +67,9 @@ class RenderScene {
   RenderBackend& backend() { return *backend_; }
   void setBackend(std::unique_ptr<RenderBackend> backend);
 
+  // Whether an enabled camera has the renderer on its layers and in view.
+  bool seenByACamera(const Renderer& renderer) const;
+
   // Fills `out` with this frame's draw lists (reusing its storage).
   void BuildDrawLists(FrameDrawLists& out) const;
   // The render step (the Render hook runs it once per frame).
@@ -95,12 +98,23 @@ class RenderScene {
   std::unordered_map<int, float> globalFloats_;
 
   std::unique_ptr<RenderBackend> backend_;
+  // The view volume of a camera, as six planes, kept for seenByACamera.
+  struct CameraVolume {
+    const Camera* camera = nullptr;
+    int frame = -1;
+    uint32_t moves = 0;  // the camera transform's change count
+    Vector4 planes[6];
+  };
+  const CameraVolume& viewOf(const Camera& camera) const;
+  mutable std::vector<CameraVolume> volumes_;
+
   FrameDrawLists frame_;
   struct Capture {
     std::filesystem::path path;
     CaptureDone done;
   };
   std::vector<Capture> captures_;
+  std::vector<Camera*> order_;  // this frame's cameras in drawing order
   int hookId_ = 0;
 };
 

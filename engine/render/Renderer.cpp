@@ -89,4 +89,10 @@ Bounds Renderer::toWorld(const Matrix4x4& m, const Bounds& local) {
 
 Bounds Renderer::bounds() const { return toWorld(transform()->localToWorldMatrix(), localBounds()); }
 
+bool Renderer::isVisible() const {
+  if (!slot_.registered()) return false;
+  const RenderScene* scene = RenderScene::Find();
+  return scene && scene->seenByACamera(*this);
+}
+
 }  // namespace engine

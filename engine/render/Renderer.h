@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Mesh;
+class SpriteRenderer;
 
 enum class LightProbeUsage { Off = 0, BlendProbes = 1, UseProxyVolume = 2, CustomProvided = 4 };
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
@@ -45,8 +47,17 @@ class Renderer : public Component {
   // Own copies of every material.
   std::vector<Material*> materials();
 
+  // What the draw lists draw: a mesh renderer's mesh, a sprite renderer
+  // itself; none for other renderers.
+  virtual const Mesh* meshToDraw() const { return nullptr; }
+  virtual const SpriteRenderer* spriteToDraw() const { return nullptr; }
+
   // World-space box around what is drawn.
   Bounds bounds() const;
+  // Whether a camera would draw it now: enabled on an active object, on one
+  // of an enabled camera's culling layers, with its bounds at least partly
+  // in that camera's view. Worked out on each call.
+  bool isVisible() const;
 
   int lightmapIndex() const { return lightmapIndex_; }
   void setLightmapIndex(int index) { lightmapIndex_ = index; }

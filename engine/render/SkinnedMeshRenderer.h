@@ -14,6 +14,7 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   Mesh* sharedMesh() const { return mesh_.get(); }
   void setSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+  const Mesh* meshToDraw() const override { return mesh_.get(); }
 
  protected:
   Bounds localBounds() const override { return mesh_ ? mesh_->bounds() : Bounds(); }

@@ -11,6 +11,7 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
  public:
+  const SpriteRenderer* spriteToDraw() const override { return this; }
   Sprite* sprite() const { return sprite_.get(); }
   const std::shared_ptr<Sprite>& spritePtr() const { return sprite_; }
   void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }

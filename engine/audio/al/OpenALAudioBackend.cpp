@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 
-// Sounds fade from full at 1 m to nothing much past 500 m.
+// Sounds fade from full at 1 m to nothing much past their source's maximum
+// distance (500 m unless the source sets another).
 constexpr float kReferenceDistance = 1.0f;
 constexpr float kMaxDistance = 500.0f;
 // OpenAL takes no zero or negative pitch.
@@ -153,6 +154,10 @@ void OpenALAudioBackend::setPosition(VoiceId voice, const Vector3& position, flo
     v->spatialBlend = spatialBlend;
     applyPosition(*v);
   }
+}
+
+void OpenALAudioBackend::setMaxDistance(VoiceId voice, float metres) {
+  if (Voice* v = find(voice); v && v->source) alSourcef(v->source, AL_MAX_DISTANCE, std::max(metres, kReferenceDistance));
 }
 
 void OpenALAudioBackend::play(VoiceId voice, float offsetSeconds) {

@@ -28,6 +28,7 @@ class OpenALAudioBackend : public AudioBackend {
   void setPitch(VoiceId voice, float pitch) override;
   void setLoop(VoiceId voice, bool loop) override;
   void setPosition(VoiceId voice, const Vector3& position, float spatialBlend) override;
+  void setMaxDistance(VoiceId voice, float metres) override;
   void play(VoiceId voice, float offsetSeconds) override;
   void pause(VoiceId voice) override;
   void stop(VoiceId voice) override;

@@ -29,21 +29,7 @@ struct QueryFilter {
   }
 };
 
-struct Found {
-  ColliderSlot* collider = nullptr;
-  float fraction = 1.0f;
-  btVector3 point{0, 0, 0};
-  btVector3 normal{0, 1, 0};
-};
-
-// The hits of the query running now. Queries never nest, so one list serves
-// them all; it keeps its room between queries, so collecting every hit
-// allocates only when a query finds more than any query before it.
-std::vector<Found>& scratch() {
-  thread_local std::vector<Found> found;
-  found.clear();
-  return found;
-}
+using Found = QueryHit;
 
 // Keeps the nearest hit of each collider, nearest first.
 void nearestPerCollider(std::vector<Found>& found) {
@@ -120,6 +106,181 @@ struct RayCallback : btCollisionWorld::RayResultCallback, HitRecorder {
   }
 };
 
+// ---- rays against the simple shapes, worked out exactly ----
+//
+// Bullet tests a ray against a convex shape with an iterative convex cast,
+// about a microsecond each; boxes, spheres and capsules have closed forms
+// that are exact and some twenty times cheaper. Each answers where the
+// segment from -> to (in the shape's own frame) first enters the shape, as
+// a fraction of the segment, and the outward normal there; a segment that
+// starts inside the shape does not hit it.
+
+bool RayBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
+            btVector3& normal) {
+  if (std::fabs(from.x()) <= half.x() && std::fabs(from.y()) <= half.y() && std::fabs(from.z()) <= half.z())
+    return false;
+  const btVector3 d = to - from;
+  btScalar enter = -1.0f, leave = 1.0f;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (from[i] < -half[i] || from[i] > half[i]) return false;
+      continue;
+    }
+    btScalar t1 = (-half[i] - from[i]) / d[i];
+    btScalar t2 = (half[i] - from[i]) / d[i];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > enter) {
+      enter = t1;
+      axis = i;
+    }
+    leave = std::min(leave, t2);
+    if (enter > leave) return false;
+  }
+  if (axis < 0 || enter < 0.0f) return false;
+  fraction = enter;
+  normal.setZero();
+  normal[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+  return true;
+}
+
+// The first entry into a sphere of `radius` about `centre`, fraction in
+// [0, 1]; none when the segment starts inside.
+bool RaySphere(const btVector3& from, const btVector3& d, const btVector3& centre, btScalar radius,
+               btScalar& fraction) {
+  const btVector3 oc = from - centre;
+  const btScalar c = oc.dot(oc) - radius * radius;
+  if (c <= 0.0f) return false;
+  const btScalar a = d.dot(d);
+  const btScalar b = oc.dot(d);
+  if (b >= 0.0f || a <= 0.0f) return false;
+  const btScalar disc = b * b - a * c;
+  if (disc < 0.0f) return false;
+  const btScalar t = (-b - std::sqrt(disc)) / a;
+  if (t < 0.0f || t > 1.0f) return false;
+  fraction = t;
+  return true;
+}
+
+bool RayCapsule(const btVector3& from, const btVector3& to, int axis, btScalar radius, btScalar halfHeight,
+                btScalar& fraction, btVector3& normal) {
+  // Inside: within the radius of the core segment.
+  btVector3 core(0, 0, 0);
+  core[axis] = std::clamp(from[axis], -halfHeight, halfHeight);
+  if ((from - core).length2() <= radius * radius) return false;
+  const btVector3 d = to - from;
+  btScalar best = 2.0f;
+  // The side: the infinite cylinder, kept where it lies between the caps.
+  btVector3 op = from, dp = d;
+  op[axis] = 0.0f;
+  dp[axis] = 0.0f;
+  const btScalar a = dp.dot(dp);
+  if (a > 1e-12f) {
+    const btScalar b = op.dot(dp);
+    const btScalar disc = b * b - a * (op.dot(op) - radius * radius);
+    if (disc >= 0.0f) {
+      const btScalar t = (-b - std::sqrt(disc)) / a;
+      const btScalar along = from[axis] + t * d[axis];
+      if (t >= 0.0f && t <= 1.0f && std::fabs(along) <= halfHeight) {
+        best = t;
+        normal = (op + t * dp) / radius;
+      }
+    }
+  }
+  // The two half-sphere ends, each only beyond its end of the core.
+  for (btScalar side : {-1.0f, 1.0f}) {
+    btVector3 centre(0, 0, 0);
+    centre[axis] = side * halfHeight;
+    btScalar t = 0.0f;
+    if (!RaySphere(from, d, centre, radius, t) || t >= best) continue;
+    const btScalar along = from[axis] + t * d[axis];
+    if (side * along < halfHeight) continue;
+    best = t;
+    normal = (from + t * d - centre) / radius;
+  }
+  if (best > 1.0f) return false;
+  fraction = best;
+  return true;
+}
+
+// The exact entry of a world segment into a box, sphere or capsule shape
+// placed at `place`; false for other shapes (`handled` false) or a miss.
+bool RaySimpleShape(const btCollisionShape* shape, const btTransform& place, const btVector3& from,
+                    const btVector3& to, bool& handled, btScalar& fraction, btVector3& worldNormal) {
+  handled = true;
+  const btTransform inv = place.inverse();
+  const btVector3 lf = inv * from, lt = inv * to;
+  btVector3 n(0, 1, 0);
+  bool hit = false;
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      hit = RayBox(lf, lt, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), fraction, n);
+      break;
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+      hit = RaySphere(lf, lt - lf, btVector3(0, 0, 0), r, fraction);
+      if (hit) n = (lf + fraction * (lt - lf)) / r;
+      break;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+      hit = RayCapsule(lf, lt, capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), fraction, n);
+      break;
+    }
+    default:
+      handled = false;
+      return false;
+  }
+  if (hit) worldNormal = place.getBasis() * n;
+  return hit;
+}
+
+// Walks the broadphase along the ray and tests each candidate: the simple
+// shapes exactly, anything else (compounds of bodies, meshes) with Bullet's
+// own test.
+struct BroadphaseRay : btBroadphaseRayCallback {
+  btCollisionWorld::RayResultCallback* results = nullptr;
+  HitRecorder* recorder = nullptr;
+  btVector3 from, to;
+  btTransform fromPlace, toPlace;
+
+  BroadphaseRay(const btVector3& f, const btVector3& t) : from(f), to(t) {
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = dir.dot(to - from);
+    fromPlace.setIdentity();
+    fromPlace.setOrigin(from);
+    toPlace.setIdentity();
+    toPlace.setOrigin(to);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (results->m_closestHitFraction == 0.0f) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!results->needsCollision(object->getBroadphaseHandle())) return true;
+    bool handled = false;
+    btScalar fraction = 1.0f;
+    btVector3 normal(0, 1, 0);
+    const bool hit = RaySimpleShape(object->getCollisionShape(), object->getWorldTransform(), from, to, handled,
+                                    fraction, normal);
+    if (!handled) {
+      btCollisionWorld::rayTestSingle(fromPlace, toPlace, object, object->getCollisionShape(),
+                                      object->getWorldTransform(), *results);
+      return true;
+    }
+    if (hit && fraction <= results->m_closestHitFraction &&
+        recorder->record(object, nullptr, fraction, from.lerp(to, fraction), normal, true)) {
+      results->m_collisionObject = object;
+      results->m_closestHitFraction = fraction;
+    }
+    return true;
+  }
+};
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback, HitRecorder {
   bool needsCollision(btBroadphaseProxy* proxy) const override { return mayAccept(proxy); }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -191,6 +352,7 @@ bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, floa
                            bool triggers, RaycastHit* closest, std::vector<RaycastHit>* all) {
   btVector3 unit;
   float length = 0.0f;
+  if (all) all->clear();
   if (!prepare(direction, maxDistance, unit, length)) return false;
   querySync();
   RayCallback cb;
@@ -201,8 +363,12 @@ bool PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, floa
   // or lands centimetres off on long road boxes); the GJK one is exact.
   cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   cb.to = cb.from + unit * length;
-  if (all) cb.all = &scratch();
-  world_->rayTest(cb.from, cb.to, cb);
+  queryHits_.clear();
+  if (all) cb.all = &queryHits_;
+  BroadphaseRay walk(cb.from, cb.to);
+  walk.results = &cb;
+  walk.recorder = &cb;
+  world_->getBroadphase()->rayTest(cb.from, cb.to, walk);
   return report(cb, length, closest, all);
 }
 
@@ -211,12 +377,14 @@ bool PhysicsScene::sphereCast(const Vector3& origin, float radius, const Vector3
   if (!(radius > 0.0f)) return raycast(origin, direction, maxDistance, mask, triggers, closest, all);
   btVector3 unit;
   float length = 0.0f;
+  if (all) all->clear();
   if (!prepare(direction, maxDistance, unit, length)) return false;
   querySync();
   SweepCallback cb;
   cb.filter.mask = mask;
   cb.filter.triggers = triggers;
-  if (all) cb.all = &scratch();
+  queryHits_.clear();
+  if (all) cb.all = &queryHits_;
   sweepSphere(*world_, origin, radius, unit, length, cb);
   return report(cb, length, closest, all);
 }
@@ -230,7 +398,8 @@ int PhysicsScene::sphereCastInto(const Vector3& origin, float radius, const Vect
   SweepCallback cb;
   cb.filter.mask = mask;
   cb.filter.triggers = triggers;
-  cb.all = &scratch();
+  queryHits_.clear();
+  cb.all = &queryHits_;
   sweepSphere(*world_, origin, radius, unit, length, cb);
   nearestPerCollider(*cb.all);
   const size_t n = std::min(cb.all->size(), into.size());

@@ -133,6 +133,7 @@ void PhysicsScene::addBody(Rigidbody* rb) {
   s->body = std::make_unique<btRigidBody>(info);
   s->body->setUserPointer(&s->proxy);
   s->now = WorldPose(rb->transform());
+  s->seenChanges = rb->transform()->changeCount();
   s->last = s->now;
   const btTransform t = bodyTransformFor(*s, s->now);
   s->body->setWorldTransform(t);
@@ -523,6 +524,7 @@ void PhysicsScene::buildCollider(ColliderSlot& c) {
   if (wasPlaced && c.trigger != wasTrigger) purgePairs(&c);
   c.layer = col->gameObject()->layer();
   c.last = want && want->rb->transform() == tf ? want->now : WorldPose(tf);
+  c.seenChanges = tf->changeCount();
   c.moved = false;
   c.dirty = false;
   if (want) {
@@ -708,14 +710,29 @@ void PhysicsScene::buildJoint(JointSlot& j) {
 // ------------------------------------------------------------------ sync ----
 
 void PhysicsScene::sync() {
+  // Transforms that have not changed since they were last read are passed
+  // over, unless bodies or colliders came or went (which can change which
+  // body a collider belongs to without moving anything): queries sync
+  // before each cast, and most objects stand still between them.
+  const bool registrationsChanged = anyDirty_;
+  if (!registrationsChanged && Transform::anyChangeCount() == syncedChanges_) return;
+  syncedChanges_ = Transform::anyChangeCount();
   for (auto& bp : bodies_) {
     BodySlot& b = *bp;
-    b.now = WorldPose(b.rb->transform());
+    const Transform* tf = b.rb->transform();
+    if (!registrationsChanged && tf->changeCount() == b.seenChanges) continue;
+    b.now = WorldPose(tf);
+    b.seenChanges = tf->changeCount();
   }
   for (auto& cp : colliders_) {
     ColliderSlot& c = *cp;
     if (c.dirty) continue;
-    Transform* tf = c.collider->transform();
+    const GameObject* go = c.collider->gameObject();
+    Transform* tf = go->transform();
+    if (!registrationsChanged && tf->changeCount() == c.seenChanges && go->layer() == c.layer) {
+      c.moved = false;
+      continue;
+    }
     BodySlot* want = bodySlotOf(tf);
     if (want != c.body || c.collider->gameObject()->layer() != c.layer) {
       c.dirty = true;
@@ -730,6 +747,7 @@ void PhysicsScene::sync() {
       continue;
     }
     c.moved = !samePose(p, c.last);
+    c.seenChanges = tf->changeCount();
     if (!c.moved) continue;
     c.last = p;
     if (onBodyTransform && !c.trigger) {
@@ -879,6 +897,7 @@ void PhysicsScene::writeBack() {
     }
     b->last = WorldPose(tf);
     b->now = b->last;
+    b->seenChanges = tf->changeCount();
   }
 }
 

@@ -73,6 +73,7 @@ struct ColliderSlot {
   bool moved = false;        // pose changed in this sync
   int layer = 0;
   Pose last;                 // transform pose when last synced
+  uint32_t seenChanges = 0;  // the transform's change count when `last` was taken
   Vector3 relPosition;       // attached colliders: pose relative to the body's transform
   Quaternion relRotation;
   Vector3 offset;            // centre, scaled, in the collider's transform frame
@@ -100,6 +101,7 @@ struct BodySlot {
   uint32_t layerBits = 0;  // layers of the solids
   Proxy proxy;
   Pose now;                // transform pose read in this sync
+  uint32_t seenChanges = 0;  // the transform's change count when `now` was read
   Pose last;               // transform pose when last synced
   Vector3 com;             // centre of mass in use, local
   // Taken just before the step.
@@ -158,6 +160,14 @@ struct RawContact {
   Vector3 point;
   Vector3 normal;  // from hi towards lo
   float separation = 0.0f;
+};
+
+// One collider's hit found by a ray or sweep, before it becomes a RaycastHit.
+struct QueryHit {
+  ColliderSlot* collider = nullptr;
+  float fraction = 1.0f;
+  btVector3 point{0, 0, 0};
+  btVector3 normal{0, 1, 0};
 };
 
 inline btVector3 toBt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -284,6 +294,7 @@ class PhysicsScene {
   // collider belongs to.
   std::vector<std::pair<const Transform*, BodySlot*>> bodyByTransform_;
   bool anyDirty_ = false;
+  uint64_t syncedChanges_ = ~0ull;  // Transform::anyChangeCount() at the last sync
   std::array<uint32_t, 32> collisionMasks_;
 
   // Reused every step so that a running step allocates nothing.
@@ -293,6 +304,9 @@ class PhysicsScene {
   std::vector<TouchPair> next_;
   std::vector<Notice> notices_;
   std::vector<RawContact> contacts_;
+  // The hits of the query running now, kept so that queries into a
+  // caller's buffer allocate nothing.
+  std::vector<QueryHit> queryHits_;
   std::vector<Ref<Component>> targets_;
   Collision collision_;
 };

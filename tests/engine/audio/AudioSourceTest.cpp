@@ -150,4 +150,16 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndCopiesPlayOnTheirOwn) {
   EXPECT_FALSE(s->isPlaying());
 }
 
+// The audible distance is a setting of the source that copies keep.
+TEST_F(AudioSourceTest, MaximumDistanceIsKeptByCopies) {
+  GameObject* go = GameObject::Create("Engine");
+  auto* source = go->AddComponent<AudioSource>();
+  EXPECT_FLOAT_EQ(source->maxDistance(), 500.0f);
+  source->setMaxDistance(60.0f);
+  GameObject* copy = Instantiate(go);
+  EXPECT_FLOAT_EQ(copy->GetComponent<AudioSource>()->maxDistance(), 60.0f);
+  source->setMaxDistance(-3.0f);
+  EXPECT_GT(source->maxDistance(), 0.0f);
+}
+
 }  // namespace

@@ -79,4 +79,27 @@ TEST(TransformTest, RotateAndTranslateInSelfAndWorldSpace) {
   expectNear(t->forward(), {0, 0, 1});
 }
 
+// The change count moves with every change of a transform or of a parent,
+// and the world matrix kept between reads follows both.
+TEST(TransformTest, ChangeCountsAndTheKeptWorldMatrixFollowParents) {
+  World world;
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", parent->transform());
+  Transform* c = child->transform();
+  c->setLocalPosition({1, 0, 0});
+  const Matrix4x4 before = c->localToWorldMatrix();
+  const uint32_t count = c->changeCount();
+  const uint64_t any = Transform::anyChangeCount();
+  expectNear(c->localToWorldMatrix().MultiplyPoint(Vector3::zero()), {1, 0, 0});
+  EXPECT_EQ(c->changeCount(), count);  // reading changes nothing
+  parent->transform()->setPosition({0, 0, 5});
+  EXPECT_GT(c->changeCount(), count);
+  EXPECT_GT(Transform::anyChangeCount(), any);
+  expectNear(c->localToWorldMatrix().MultiplyPoint(Vector3::zero()), {1, 0, 5});
+  parent->transform()->setRotation(Quaternion::Euler(0, 90, 0));
+  expectNear(c->localToWorldMatrix().MultiplyPoint(Vector3::zero()), c->position());
+  expectNear(c->position(), {0, 0, 4});
+  expectNear(before.MultiplyPoint(Vector3::zero()), {1, 0, 0});
+}
+
 }  // namespace

@@ -148,5 +148,90 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
   EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);  // the scale reaches the shape
 }
 
+// Boxes, spheres and capsules are met exactly where their surface is, with
+// its outward normal, whatever their rotation; a ray from inside a shape
+// does not see it.
+TEST_F(QueryTest, RaysMeetSimpleShapesOnTheirSurface) {
+  struct Case {
+    const char* name;
+    Vector3 origin, direction;
+    bool hits;
+    float distance;
+    Vector3 normal;
+  };
+  // A box 2 x 2 x 2 at (0, 0, 10) turned 90 degrees about y; a sphere of
+  // radius 1 at (10, 0, 0); a capsule along z (radius 0.5, 4 long) at
+  // (0, 0, -10).
+  GameObject* box = Box("Box", {0, 0, 10}, {2, 2, 2});
+  box->transform()->setRotation(Quaternion::Euler(0, 90, 0));
+  GameObject* sphere = GameObject::Create("Sphere");
+  sphere->transform()->setPosition({10, 0, 0});
+  sphere->AddComponent<SphereCollider>()->setRadius(1.0f);
+  GameObject* capsule = GameObject::Create("Capsule");
+  capsule->transform()->setPosition({0, 0, -10});
+  auto* c = capsule->AddComponent<CapsuleCollider>();
+  c->setDirection(2);
+  c->setRadius(0.5f);
+  c->setHeight(4.0f);
+  const Case cases[] = {
+      {"box face", {0, 0, 0}, {0, 0, 1}, true, 9.0f, {0, 0, -1}},
+      {"box from above", {0.5f, 5, 10}, {0, -1, 0}, true, 4.0f, {0, 1, 0}},
+      {"box missed", {1.5f, 0, 0}, {0, 0, 1}, false, 0, {}},
+      {"box from inside", {0, 0, 10}, {0, 0, 1}, false, 0, {}},
+      {"sphere", {0, 0, 0}, {1, 0, 0}, true, 9.0f, {-1, 0, 0}},
+      {"sphere off centre", {0, 0.6f, 0}, {1, 0, 0}, true, 9.2f, {-0.8f, 0.6f, 0}},
+      {"capsule end", {0, 0, 0}, {0, 0, -1}, true, 8.0f, {0, 0, 1}},
+      {"capsule side", {3, 0, -10.5f}, {-1, 0, 0}, true, 2.5f, {1, 0, 0}},
+      {"capsule rounded end", {0, 0.3f, 0}, {0, 0, -1}, true, 8.1f, {0, 0.6f, 0.8f}},
+      {"capsule from inside", {0, 0, -11}, {0, 1, 0}, false, 0, {}},
+  };
+  std::vector<RaycastHit> hits;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    RaycastHit hit;
+    ASSERT_EQ(Physics::Raycast(k.origin, k.direction, hit, 50.0f), k.hits);
+    ASSERT_EQ(Physics::RaycastNonAlloc(k.origin, k.direction, hits, 50.0f), k.hits ? 1 : 0);
+    if (!k.hits) continue;
+    EXPECT_NEAR(hit.distance, k.distance, 1e-3f);
+    EXPECT_NEAR(hit.distance, hits.front().distance, 1e-6f);
+    EXPECT_NEAR(Vector3::Distance(hit.normal, k.normal), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(hit.point, k.origin + k.direction * k.distance), 0.0f, 1e-3f);
+  }
+}
+
+// The caller's buffer holds what RaycastAll answers, and is emptied by a
+// query that meets nothing.
+TEST_F(QueryTest, RaycastIntoABufferAnswersAsRaycastAll) {
+  Box("Near", {0, 0, 3}, {1, 1, 1});
+  Trigger("Gate", {0, 0, 6}, {2, 2, 1});
+  GameObject* car = Box("Car", {0, 0, 9}, {1, 1, 2});
+  Body(car, 1.0f, false);
+  Steps(1);
+  std::vector<RaycastHit> buffer;
+  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, Vector3::forward(), buffer, 20.0f), 3);
+  EXPECT_EQ(Names(buffer), Names(Physics::RaycastAll({0, 0, 0}, Vector3::forward(), 20.0f)));
+  EXPECT_EQ(Names(buffer), (std::vector<std::string>{"Near", "Gate", "Car"}));
+  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, Vector3::back(), buffer, 20.0f), 0);
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, Vector3::zero(), buffer, 20.0f), 0);
+}
+
+// Queries skip colliders whose transforms have not changed, but a body
+// added above a collider that stands still is still seen.
+TEST_F(QueryTest, ABodyAddedAboveAStillColliderIsSeenByTheNextRay) {
+  GameObject* car = GameObject::Create("Car");
+  GameObject* shell = Box("Shell", {0, 0, 5}, {1, 1, 1});
+  shell->transform()->SetParent(car->transform());
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, 20.0f));
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+  Rigidbody* body = Body(car, 1.0f, true);
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, 20.0f));
+  EXPECT_EQ(hit.rigidbody(), body);
+  car->transform()->setPosition({0, 0, 3});
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, 20.0f));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine::physicstest

@@ -138,6 +138,55 @@ TEST_F(RenderFrameTest, DrawOrderFollowsQueueThenDistance) {
   EXPECT_EQ(order, (std::vector<const Renderer*>{nearSolid, farSolid, farGlass, nearGlass, overlay}));
 }
 
+// The materials of one renderer keep their order among equals.
+TEST_F(RenderFrameTest, ARenderersMaterialsDrawInTheirOrder) {
+  mainCamera();
+  MeshRenderer* r = box("two coats", {0, 0, 5});
+  auto base = Material::Create("Standard", "base");
+  auto coat = Material::Create("Standard", "coat");
+  r->setSharedMaterials({base, coat});
+  box("beside", {0.2f, 0, 5});
+  FrameDrawLists lists;
+  RenderScene::Get().BuildDrawLists(lists);
+  std::vector<const Material*> mine;
+  for (const DrawItem& item : lists.cameras[0].items)
+    if (item.renderer == r) mine.push_back(item.material);
+  EXPECT_EQ(mine, (std::vector<const Material*>{base.get(), coat.get()}));
+}
+
+// Visible: enabled, on a camera's layers and in its view.
+TEST_F(RenderFrameTest, RenderersAreVisibleInAnEnabledCamerasView) {
+  Camera* camera = mainCamera();
+  MeshRenderer* ahead = box("ahead", {0, 0, 10});
+  MeshRenderer* behind = box("behind", {0, 0, -10});
+  MeshRenderer* otherLayer = box("other layer", {0, 0, 10});
+  otherLayer->gameObject()->setLayer(9);
+  camera->setCullingMask(~(1u << 9));
+  EXPECT_TRUE(ahead->isVisible());
+  EXPECT_FALSE(behind->isVisible());
+  EXPECT_FALSE(otherLayer->isVisible());
+  ahead->setEnabled(false);
+  EXPECT_FALSE(ahead->isVisible());
+  ahead->setEnabled(true);
+  camera->setEnabled(false);
+  EXPECT_FALSE(ahead->isVisible());
+}
+
+// A renderer draws the mesh of the filter it has now.
+TEST_F(RenderFrameTest, ARendererFollowsItsMeshFilter) {
+  MeshRenderer* r = box("box", {0, 0, 5});
+  ASSERT_NE(r->drawnMesh(), nullptr);
+  DestroyImmediate(r->GetComponent<MeshFilter>());
+  EXPECT_EQ(r->drawnMesh(), nullptr);
+  auto plane = Mesh::Plane(1, 1);
+  r->gameObject()->AddComponent<MeshFilter>()->setSharedMesh(plane);
+  EXPECT_EQ(r->drawnMesh(), plane.get());
+  GameObject* copy = Instantiate(r->gameObject());
+  copy->GetComponent<MeshFilter>()->setSharedMesh(Mesh::Box({2, 2, 2}));
+  EXPECT_EQ(r->drawnMesh(), plane.get());
+  EXPECT_NE(copy->GetComponent<MeshRenderer>()->drawnMesh(), plane.get());
+}
+
 TEST_F(RenderFrameTest, CamerasWithTargetsDrawFirstAndFillTheirTexture) {
   Camera* screenCam = mainCamera();
   screenCam->setDepth(-1);

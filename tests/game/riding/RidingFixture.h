@@ -107,7 +107,9 @@ class RidingFixture : public testsupport::WorldFixture {
   }
 
   // A traffic car: its root (with the car controller) over the capsule
-  // child tagged "IACarCollider", along z, its bottom on the road.
+  // child tagged "IACarCollider", along z, its bottom on the road. It stands
+  // where it is put (its controller does not drive it), so a case places
+  // and moves it itself.
   IACarController* Car(engine::Vector3 at, bool forward = true, float radius = 0.9f, float length = 4.0f) {
     engine::GameObject* root = engine::GameObject::Create("Car");
     root->transform()->setPosition(at);
@@ -120,6 +122,8 @@ class RidingFixture : public testsupport::WorldFixture {
     capsule->setDirection(2);
     capsule->setRadius(radius);
     capsule->setHeight(length);
+    car->SetMultiLaneActions(true);
+    car->setEnabled(false);
     return car;
   }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/world/IACarTransversal.h"
 #include "game/world/RoadDestroyer.h"
 #include "game/world/RoadLightController.h"
 #include "game/world/RoadLights.h"
@@ -89,9 +90,10 @@ TEST_F(RoadModulesTest, EveryTemplateKeepsTheModuleFrame) {
     }
     EXPECT_EQ(entries, 1);
 
-    // Nothing solid stands on the driving surface or above it.
+    // Nothing solid stands on the driving surface or above it (the side
+    // street's crossing car is traffic, not scenery).
     for (BoxCollider* c : road->GetComponentsInChildren<BoxCollider>(true)) {
-      if (c->isTrigger() || c->gameObject() == surface) continue;
+      if (c->isTrigger() || c->gameObject() == surface || c->GetComponentInParent<IACarTransversal>()) continue;
       const engine::Bounds b = Box(c);
       const bool overRoad = b.max().x > -5.0f && b.min().x < 5.0f && b.max().y > 0.0f && b.min().y < 5.0f;
       EXPECT_FALSE(overRoad) << c->name() << " at x " << b.min().x << ".." << b.max().x;
