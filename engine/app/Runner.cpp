@@ -68,6 +68,10 @@ void RunnerExtensions::AddOption(RunnerOption option) { extensionOptions().push_
 void RunnerExtensions::OnWorldCreated(std::function<void(World&, const RunOptions&)> fn) {
   worldCreated().push_back(std::move(fn));
 }
+RunControl& RunnerExtensions::Control() {
+  static RunControl control;
+  return control;
+}
 const std::vector<RunnerOption>& RunnerExtensions::options() { return extensionOptions(); }
 void RunnerExtensions::runWorldCreated(World& world, const RunOptions& options) {
   for (auto& fn : worldCreated()) fn(world, options);
@@ -244,7 +248,13 @@ int RunGame(int argc, char** argv) {
   world.AddHook(HookPhase::EndOfFrame, [] { PlayerPrefs::SaveIfDirty(); });
   world.AddHook(HookPhase::ApplicationPause, [] { PlayerPrefs::Save(); });
   world.AddHook(HookPhase::Quit, [] { PlayerPrefs::Save(); });
+  RunnerExtensions::Control() = RunControl{};
   RunnerExtensions::runWorldCreated(world, opt);
+  const RunControl& control = RunnerExtensions::Control();
+  if (world.quitRequested()) {  // an extension refused the run before it began
+    world.Shutdown();
+    return control.exitCode;
+  }
 
   std::string first = opt.scene.empty() ? SceneManager::FirstSceneName() : opt.scene;
   if (first.empty()) {
@@ -282,7 +292,7 @@ int RunGame(int argc, char** argv) {
     Debug::LogError("redline: no screenshot was written to " + picture.string());
     return 1;
   }
-  return 0;
+  return control.exitCode;
 }
 
 }  // namespace engine

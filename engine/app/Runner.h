@@ -41,9 +41,16 @@ struct RunnerOption {
   std::string help;
 };
 
+// What an extension may decide about a run it drives itself (a scripted
+// run), set from its hooks.
+struct RunControl {
+  int exitCode = 0;  // answered by RunGame when the run ends normally
+};
+
 class RunnerExtensions {
  public:
   static void AddOption(RunnerOption option);
+  static RunControl& Control();
   // Called once the world exists and before the first scene loads.
   static void OnWorldCreated(std::function<void(World&, const RunOptions&)> fn);
   static const std::vector<RunnerOption>& options();
