@@ -28,6 +28,7 @@
 #include "game/ads/QzoAds.h"
 #include "game/ads/QzoNativeShare.h"
 #include "game/ads/crosspromotion/CrossPromotionManager.h"
+#include "game/core/AchievementsManager.h"
 #include "game/core/InitGame.h"
 #include "game/core/Main.h"
 #include "game/core/PrefabsList.h"
@@ -116,6 +117,8 @@ void BuildRoot() {
   GameObject::Create("SavedGamesManager", under)->AddComponent<SavedGamesManager>();
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
+  // Here for the whole run, so menu purchases and paints count too.
+  GameObject::Create("AchievementsManager", under)->AddComponent<AchievementsManager>();
 }
 
 GUI_SplashCrossPromotion* BuildSplash(Transform* canvas) {
