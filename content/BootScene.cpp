@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "content/MenuFirstScreen.h"
 #include "content/ui/UiBuild.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
@@ -228,15 +229,6 @@ const bool registered = SceneManager::RegisterScene(kSceneName, BuildScene, 0);
 
 // ---- runner options -------------------------------------------------------------
 
-// The name of the first screen the menu scene shows, or "" before it does.
-std::string MenuFirstScreen() {
-  World* world = World::currentOrNull();
-  if (!world || !world->sceneByName("SceneMenu")) return "";
-  for (GameObject* screen : GameObject::FindGameObjectsWithTag("Gui"))
-    if (screen->activeInHierarchy()) return screen->name();
-  return "";
-}
-
 const bool options = [] {
   RunnerExtensions::AddOption({"--trace-startup", false, "print one line per start-up step"});
   RunnerExtensions::AddOption({"--exit-when-menu", false, "stop once the menu shows its first screen"});
@@ -257,7 +249,7 @@ const bool options = [] {
     World* target = &world;
     world.AddHook(HookPhase::EndOfFrame, [target, reported, exitWhenMenu] {
       if (*reported) return;
-      std::string screen = MenuFirstScreen();
+      std::string screen = content::MenuFirstScreen();
       if (screen.empty()) return;
       *reported = true;
       InitGame::Trace("menu open on " + screen);
@@ -268,3 +260,11 @@ const bool options = [] {
 }();
 
 }  // namespace
+
+std::string content::MenuFirstScreen() {
+  World* world = World::currentOrNull();
+  if (!world || !world->sceneByName("SceneMenu")) return "";
+  for (GameObject* screen : GameObject::FindGameObjectsWithTag("Gui"))
+    if (screen->activeInHierarchy()) return screen->name();
+  return "";
+}

@@ -10,7 +10,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
 using namespace engine;
@@ -89,8 +88,9 @@ void BuildPlaceholder(GameObject& root, Back back) {
 }
 
 void BuildPopupPlaceholder(GameObject& root, const std::string& name) {
-  UIGenericPopUp* popup = BuildGenericPopUp(root, colors::kPlaceholder);
-  (void)popup;
+  BuildGenericPopUp(root, colors::kPlaceholder);
+  // Marks the popup as a placeholder; it has no back of its own.
+  root.AddComponent<UiPlaceholderScreen>()->_hasBack = false;
   GameObject* mark = Child("PlaceholderMark", root.transform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -30.0f},
                            {0.0f, 60.0f});
   AddLabel(*mark, 26, TextAnchor::MiddleCenter)->setText(name + " (placeholder)");
