@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "game/core/DailyGiftManager.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
 using namespace engine;
@@ -28,7 +29,6 @@ struct Placeholder {
 // Menu screens go back to the main menu; screens opened over others (and
 // the race screens) close.
 const std::vector<Placeholder> kScreens = {
-    {"UiPlay", Back::None},
     {"UiMotoSelection", Back::ToMainMenu},
     {"UiCharacterSelection", Back::ToMainMenu},
     {"UiUserProfile", Back::ToMainMenu},
@@ -40,7 +40,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiWeatherSelection", Back::ToMainMenu},
     {"UiSearchingPlayersVs4", Back::ToMainMenu},
     {"UiQuest", Back::ToMainMenu},
-    {"UiDailyGift", Back::Close},
     {"UiStore", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
@@ -101,6 +100,13 @@ const bool registered = [] {
     Back back = p.back;
     Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
   }
+  // The main menu asks for the daily gift each time it opens.
+  Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
+    BuildPlaceholder(root, Back::None);
+    root.GetComponent<UiPlaceholderScreen>()->_onOpen = [] {
+      if (DailyGiftManager* gift = DailyGiftManager::Instance()) gift->ShowDailyGift();
+    };
+  });
   for (const char* name : kPopupScreens) {
     std::string n(name);
     Resources::RegisterTemplate("Ui/" + n, [n](GameObject& root) { BuildPopupPlaceholder(root, n); });
