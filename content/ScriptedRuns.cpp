@@ -112,6 +112,9 @@ void RunScript(World& world, const std::string& file) {
     Refuse(world, error, error.rfind("ui-script: cannot read", 0) == 0 ? kBadOptionExit : kScriptFailedExit);
     return;
   }
+  // A script that ends with quit ends the run: a headless run need not keep
+  // to real time meanwhile.
+  if (!script->steps().empty() && script->steps().back().verb == "quit") RunnerExtensions::Control().endsItself = true;
   GameObject* go = GameObject::Create("UiScriptRunner");
   DontDestroyOnLoad(go);  // before the first scene replaces the one it is made in
   auto* runner = go->AddComponent<UiScriptRunner>();

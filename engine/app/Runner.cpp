@@ -256,14 +256,16 @@ int RunGame(int argc, char** argv) {
     return control.exitCode;
   }
 
-  std::string first = opt.scene.empty() ? SceneManager::FirstSceneName() : opt.scene;
+  std::string first = !opt.scene.empty()            ? opt.scene
+                      : !control.firstScene.empty() ? control.firstScene
+                                                    : SceneManager::FirstSceneName();
   if (first.empty()) {
     Debug::LogError("redline: no first scene is registered");
     return 1;
   }
   if (!world.loadSceneNow(first, LoadSceneMode::Single)) return 1;
 
-  const bool limited = frames >= 0 || opt.seconds >= 0.0;
+  const bool limited = frames >= 0 || opt.seconds >= 0.0 || control.endsItself;
   int frame = 0;
   auto next = std::chrono::steady_clock::now();
   if (desktop) desktop->FrameSeconds();  // the first frame starts now, not at start-up

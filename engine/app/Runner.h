@@ -42,9 +42,11 @@ struct RunnerOption {
 };
 
 // What an extension may decide about a run it drives itself (a scripted
-// run), set from its hooks.
+// run), set from its OnWorldCreated hook.
 struct RunControl {
-  int exitCode = 0;  // answered by RunGame when the run ends normally
+  std::string firstScene;  // start here instead of the first registered scene
+  bool endsItself = false; // a headless run without limits does not keep to real time
+  int exitCode = 0;        // answered by RunGame when the run ends normally
 };
 
 class RunnerExtensions {

@@ -12,6 +12,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/core/GameMessenger.h"
@@ -315,7 +316,7 @@ Routine UiScriptRunner::iStep(const UiScriptStep& step) {
       Fail(step, "a headless run draws nothing to take a picture of");
       co_return;
     }
-    const std::filesystem::path file = std::filesystem::absolute(value);
+    const std::filesystem::path file = ScreenCapture::ResolvePath(value);
     std::error_code ec;
     std::filesystem::remove(file, ec);  // a picture left from before must not pass for this one
     RenderScene::Get().RequestCapture(file);

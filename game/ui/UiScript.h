@@ -22,11 +22,12 @@
 //                        when VALUE is a whole number within 32 bits, else
 //                        a text
 //   broadcast NAME [N]   sends the game event NAME, with the int N when given
-//   screenshot FILE      writes the window's next frame to FILE (PNG)
+//   screenshot FILE      writes the window's next frame to FILE (PNG); a
+//                        relative FILE goes to the data folder
 //   quit                 ends the run
 // PATH names objects from a root ("Canvas/UiDailyGift/goBack"); "**" stands
 // for any chain of objects, even none ("**/goBack"). The run goes on when
-// the script ends. A step that cannot be done stops the script with
+// the script ends without quit. A step that cannot be done stops the script with
 // "ui-script:LINE: STEP: reason".
 #include <filesystem>
 #include <functional>
