@@ -222,6 +222,23 @@ void Label(Plate& plate, const Font& font, const std::vector<std::string>& words
               top + lineHeight * static_cast<float>(i) + bestPixels * 0.8f);
 }
 
+int failures = 0;
+
+template <class Picture>
+void Write(const Picture& plate, const std::filesystem::path& file) {
+  if (!plate.Save(file)) {
+    std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+    ++failures;
+  }
+}
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 // A picture with a clear background, for shapes drawn with soft edges.
 class Canvas {
  public:
@@ -294,23 +311,6 @@ Canvas CoinPile(int day) {
       }
     }
   return canvas;
-}
-
-int failures = 0;
-
-template <class Picture>
-void Write(const Picture& plate, const std::filesystem::path& file) {
-  if (!plate.Save(file)) {
-    std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-    ++failures;
-  }
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
 }
 
 }  // namespace
