@@ -13,6 +13,7 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/MenuFirstScreen.h"
 #include "content/race/StoryLevels.h"
 #include "content/ui/UiBuild.h"
 #include "content/world/RoadModules.h"
@@ -33,6 +34,7 @@
 #include "game/ads/QzoNativeShare.h"
 #include "game/ads/SayolloConfig.h"
 #include "game/ads/crosspromotion/CrossPromotionManager.h"
+#include "game/core/AchievementsManager.h"
 #include "game/core/InitGame.h"
 #include "game/core/Main.h"
 #include "game/core/PrefabsList.h"
@@ -124,6 +126,8 @@ void content::BuildPersistentRoot() {
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
   content::AddStoryMode(under);
+  // Here for the whole run, so menu purchases and paints count too.
+  GameObject::Create("AchievementsManager", under)->AddComponent<AchievementsManager>();
 }
 
 namespace {
@@ -239,15 +243,6 @@ const bool registered = SceneManager::RegisterScene(kSceneName, BuildScene, 0);
 
 // ---- runner options -------------------------------------------------------------
 
-// The name of the first screen the menu scene shows, or "" before it does.
-std::string MenuFirstScreen() {
-  World* world = World::currentOrNull();
-  if (!world || !world->sceneByName("SceneMenu")) return "";
-  for (GameObject* screen : GameObject::FindGameObjectsWithTag("Gui"))
-    if (screen->activeInHierarchy()) return screen->name();
-  return "";
-}
-
 const bool options = [] {
   RunnerExtensions::AddOption({"--trace-startup", false, "print one line per start-up step"});
   RunnerExtensions::AddOption({"--exit-when-menu", false, "stop once the menu shows its first screen"});
@@ -268,7 +263,7 @@ const bool options = [] {
     World* target = &world;
     world.AddHook(HookPhase::EndOfFrame, [target, reported, exitWhenMenu] {
       if (*reported) return;
-      std::string screen = MenuFirstScreen();
+      std::string screen = content::MenuFirstScreen();
       if (screen.empty()) return;
       *reported = true;
       InitGame::Trace("menu open on " + screen);
@@ -279,3 +274,11 @@ const bool options = [] {
 }();
 
 }  // namespace
+
+std::string content::MenuFirstScreen() {
+  World* world = World::currentOrNull();
+  if (!world || !world->sceneByName("SceneMenu")) return "";
+  for (GameObject* screen : GameObject::FindGameObjectsWithTag("Gui"))
+    if (screen->activeInHierarchy()) return screen->name();
+  return "";
+}

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "content/core/AchievementPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "game/core/AchievementIds.h"
 #include "game/core/SpriteLists.h"
 
 namespace {
@@ -22,8 +22,8 @@ const bool registered = engine::Resources::RegisterTemplate("SpriteLists", [](en
     lists->_characterIcons.push_back(
         {driver, engine::Resources::LoadSprite("Icons/Drivers/" + std::string(ToString(driver)))});
   }
-  for (std::string_view name : content::kAchievementPictures)
-    lists->_achievementsImages.push_back(engine::Resources::LoadSprite("Achievements/" + std::string(name)));
+  for (const AchievementInfo& achievement : kAchievements)
+    lists->_achievementsImages.push_back(engine::Resources::LoadSprite("Achievements/" + std::string(achievement.id)));
 });
 
 }  // namespace

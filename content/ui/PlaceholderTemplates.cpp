@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "game/ui/UIGenericPopUp.h"
+#include "game/core/DailyGiftManager.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
 using namespace engine;
@@ -30,7 +30,6 @@ struct Placeholder {
 // the race screens) close. The race's own placeholders are in
 // content/race/RaceScreens.cpp.
 const std::vector<Placeholder> kScreens = {
-    {"UiPlay", Back::None},
     {"UiMotoSelection", Back::ToMainMenu},
     {"UiCharacterSelection", Back::ToMainMenu},
     {"UiUserProfile", Back::ToMainMenu},
@@ -42,7 +41,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiWeatherSelection", Back::ToMainMenu},
     {"UiSearchingPlayersVs4", Back::ToMainMenu},
     {"UiQuest", Back::ToMainMenu},
-    {"UiDailyGift", Back::Close},
     {"UiStore", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
@@ -84,8 +82,9 @@ UiPlaceholderScreen* BuildPlaceholder(GameObject& root, Back back) {
 }
 
 void BuildPopupPlaceholder(GameObject& root, const std::string& name) {
-  UIGenericPopUp* popup = BuildGenericPopUp(root, colors::kPlaceholder);
-  (void)popup;
+  BuildGenericPopUp(root, colors::kPlaceholder);
+  // Marks the popup as a placeholder; it has no back of its own.
+  root.AddComponent<UiPlaceholderScreen>()->_hasBack = false;
   GameObject* mark = Child("PlaceholderMark", root.transform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -30.0f},
                            {0.0f, 60.0f});
   AddLabel(*mark, 26, TextAnchor::MiddleCenter)->setText(name + " (placeholder)");
@@ -96,6 +95,13 @@ const bool registered = [] {
     Back back = p.back;
     Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
   }
+  // The main menu asks for the daily gift each time it opens.
+  Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
+    BuildPlaceholder(root, Back::None);
+    root.GetComponent<UiPlaceholderScreen>()->_onOpen = [] {
+      if (DailyGiftManager* gift = DailyGiftManager::Instance()) gift->ShowDailyGift();
+    };
+  });
   for (const char* name : kPopupScreens) {
     std::string n(name);
     Resources::RegisterTemplate("Ui/" + n, [n](GameObject& root) { BuildPopupPlaceholder(root, n); });

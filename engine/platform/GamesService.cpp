@@ -100,7 +100,8 @@ struct GamesService::Store {
         "CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, title TEXT NOT NULL,"
         " description TEXT NOT NULL, total_steps INTEGER NOT NULL DEFAULT 0,"
         " current_steps INTEGER NOT NULL DEFAULT 0, percent REAL NOT NULL DEFAULT 0,"
-        " unlocked INTEGER NOT NULL DEFAULT 0, reported_ms INTEGER NOT NULL DEFAULT 0);"
+        " unlocked INTEGER NOT NULL DEFAULT 0, reported_ms INTEGER NOT NULL DEFAULT 0,"
+        " points INTEGER NOT NULL DEFAULT 0);"
         "CREATE TABLE IF NOT EXISTS scores(leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
         " value INTEGER NOT NULL, reported_ms INTEGER NOT NULL, PRIMARY KEY(leaderboard, player_id));";
     char* error = nullptr;
@@ -109,13 +110,26 @@ struct GamesService::Store {
       sqlite3_free(error);
       sqlite3_close(db);
       db = nullptr;
+      return;
     }
+    AddPointsColumn();
   }
   // The last connection's close writes the log back into the file and
   // removes it, so the achievements and scores live in the file itself.
   ~Store() { sqlite3_close(db); }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
+
+  // A file written before achievements had points gains the column, each
+  // achievement worth 0 until it is defined again.
+  void AddPointsColumn() {
+    bool found = false;
+    Statement columns(db, "PRAGMA table_info(achievements)");
+    while (columns.Step() == SQLITE_ROW)
+      if (columns.Text(1) == "points") found = true;
+    if (!found && !Statement(db, "ALTER TABLE achievements ADD COLUMN points INTEGER NOT NULL DEFAULT 0").Run())
+      Debug::LogError("GamesService: cannot add the achievements' points to " + path.string());
+  }
 
   // Makes the achievement known (titled by its id) when it is not.
   void EnsureAchievement(std::string_view id) {
@@ -203,12 +217,13 @@ bool GamesService::RequireSignIn(std::string_view what) const {
 
 void GamesService::DefineAchievement(GamesAchievementDescription d) {
   Statement(store().db,
-            "INSERT INTO achievements(id, title, description, total_steps) VALUES(?1, ?2, ?3, ?4)"
-            " ON CONFLICT(id) DO UPDATE SET title = ?2, description = ?3, total_steps = ?4")
+            "INSERT INTO achievements(id, title, description, total_steps, points) VALUES(?1, ?2, ?3, ?4, ?5)"
+            " ON CONFLICT(id) DO UPDATE SET title = ?2, description = ?3, total_steps = ?4, points = ?5")
       .Bind(1, d.id)
       .Bind(2, d.title)
       .Bind(3, d.description)
       .Bind(4, std::int64_t{std::max(0, d.totalSteps)})
+      .Bind(5, std::int64_t{std::max(0, d.points)})
       .Run();
 }
 
@@ -258,9 +273,9 @@ void GamesService::LoadAchievementDescriptions(
     std::function<void(const std::vector<GamesAchievementDescription>&)> done) {
   std::vector<GamesAchievementDescription> list;
   if (RequireSignIn("achievement descriptions")) {
-    Statement q(store().db, "SELECT id, title, description, total_steps FROM achievements ORDER BY rowid");
+    Statement q(store().db, "SELECT id, title, description, total_steps, points FROM achievements ORDER BY rowid");
     while (q.Step() == SQLITE_ROW)
-      list.push_back({q.Text(0), q.Text(1), q.Text(2), static_cast<int>(q.Int(3))});
+      list.push_back({q.Text(0), q.Text(1), q.Text(2), static_cast<int>(q.Int(3)), static_cast<int>(q.Int(4))});
   }
   if (done) done(list);
 }

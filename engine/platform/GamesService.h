@@ -35,6 +35,7 @@ struct GamesAchievementDescription {
   std::string title;
   std::string description;
   int totalSteps = 0;  // 0 for an achievement that is only unlocked
+  int points = 0;      // what the achievement is worth to the player
 };
 
 struct GamesAchievement {

@@ -56,6 +56,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
   return Store().GetString(key, defaultValue);
 }
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+PrefType PlayerPrefs::TypeOf(std::string_view key) { return Store().TypeOf(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }

@@ -24,6 +24,7 @@ class PlayerPrefs {
   static void SetString(std::string_view key, std::string_view value);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   static bool HasKey(std::string_view key);
+  static PrefType TypeOf(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static bool Save();

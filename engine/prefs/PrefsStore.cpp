@@ -367,6 +367,15 @@ bool PrefsStore::HasKey(std::string_view key) const {
   return values_.contains(key);
 }
 
+PrefType PrefsStore::TypeOf(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  auto it = values_.find(key);
+  if (it == values_.end()) return PrefType::None;
+  if (std::holds_alternative<int>(it->second)) return PrefType::Int;
+  if (std::holds_alternative<float>(it->second)) return PrefType::Float;
+  return PrefType::String;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);

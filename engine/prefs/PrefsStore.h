@@ -21,6 +21,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// The kind of value a key holds; None when the key is absent.
+enum class PrefType { None, Int, Float, String };
+
 class PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.db";
@@ -54,6 +57,7 @@ class PrefsStore {
   void SetString(std::string_view key, std::string_view value);
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
   bool HasKey(std::string_view key) const;
+  PrefType TypeOf(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +21,61 @@ UiTestDriver::UiTestDriver(World& world, float frameSeconds) : world_(world), dt
   world_.GetService<EventSystem>();
 }
 
-GameObject* UiTestDriver::Find(std::string_view path) { return GameObject::Find(path); }
+namespace {
+
+constexpr std::string_view kAnyChain = "**";
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    if (!part.empty()) parts.push_back(part);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return parts;
+}
+
+bool Searchable(const Transform* t) { return !t->gameObject()->destroyed() && t->gameObject()->activeInHierarchy(); }
+
+// The first object at or under `t` that matches parts[i..] with `t` standing
+// for parts[i].
+GameObject* Match(Transform* t, const std::vector<std::string_view>& parts, size_t i) {
+  if (!Searchable(t)) return nullptr;
+  if (parts[i] == kAnyChain) {
+    if (i + 1 == parts.size()) return t->gameObject();
+    // The chain is empty here, or takes this object and goes on below it.
+    if (GameObject* found = Match(t, parts, i + 1)) return found;
+    for (Transform* child : t->children())
+      if (GameObject* found = Match(child, parts, i)) return found;
+    return nullptr;
+  }
+  if (t->gameObject()->name() != parts[i]) return nullptr;
+  // Nothing left, or only chains that may be empty: this is the object.
+  if (std::all_of(parts.begin() + static_cast<long>(i) + 1, parts.end(),
+                  [](std::string_view p) { return p == kAnyChain; }))
+    return t->gameObject();
+  for (Transform* child : t->children())
+    if (GameObject* found = Match(child, parts, i + 1)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* UiTestDriver::Find(std::string_view path) {
+  if (path.find(kAnyChain) == std::string_view::npos) return GameObject::Find(path);
+  std::vector<std::string_view> parts = SplitPath(path);
+  if (parts.empty()) return nullptr;
+  World& world = World::current();
+  std::vector<Scene*> scenes;
+  for (auto& scene : world.loadedScenes()) scenes.push_back(scene.get());
+  scenes.push_back(&world.dontDestroyOnLoadScene());
+  for (Scene* scene : scenes)
+    for (GameObject* root : scene->GetRootGameObjects())
+      if (GameObject* found = Match(root->transform(), parts, 0)) return found;
+  return nullptr;
+}
 
 std::optional<Vector2> UiTestDriver::ScreenPoint(const GameObject* go, Vector2 normalized) {
   if (!go) return std::nullopt;

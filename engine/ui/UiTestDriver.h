@@ -21,6 +21,8 @@ class UiTestDriver {
   explicit UiTestDriver(World& world, float frameSeconds = 1.0f / 60.0f);
 
   // The active object at a path of names from a root ("Canvas/Panel/Button").
+  // A "**" part stands for any chain of objects, even none
+  // ("**/ButtonOk", "Canvas/**/Title"); the first match, depth first, wins.
   static GameObject* Find(std::string_view path);
   // Where the centre of the object's rect is on the screen; empty when it
   // is not a rect.

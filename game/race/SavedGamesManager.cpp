@@ -22,10 +22,7 @@
 #include "game/store/MyStore.h"
 #include "game/store/library/StoreInventorySerializer.h"
 #include "game/ui/localisation/LanguageSettings.h"
-#if __has_include("game/race/StoryMode.h")
 #include "game/race/StoryMode.h"
-#define REDLINE_HAS_STORY_MODE 1
-#endif
 
 using namespace engine;
 
@@ -61,7 +58,6 @@ std::string Trimmed(std::string text) {
 }  // namespace
 
 SavedGamesManager::SavedGamesManager() {
-#ifdef REDLINE_HAS_STORY_MODE
   StoryLevelsCount = [] {
     Main* root = Main::Instance();
     StoryMode* story = root ? root->StoryMode() : nullptr;
@@ -71,7 +67,6 @@ SavedGamesManager::SavedGamesManager() {
     Main* root = Main::Instance();
     if (StoryMode* story = root ? root->StoryMode() : nullptr) story->Init();
   };
-#endif
 }
 
 // A copy is a fresh manager with the authored settings.

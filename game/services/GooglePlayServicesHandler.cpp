@@ -7,6 +7,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "game/ads/QzoWrapper.h"
 #include "game/ads/RemotePropertyKeys.h"
+#include "game/core/AchievementIds.h"
 #include "game/core/Configuration.h"
 
 using namespace engine;
@@ -32,6 +33,7 @@ void GooglePlayServicesHandler::Init() {
   service.Initialize(GamesServiceConfig{true});
   service.SetDebugLogEnabled(true);
   service.Activate();
+  DefineAchievements(service);
 }
 
 bool GooglePlayServicesHandler::Logued() const { return GamesService::Instance().IsAuthenticated(); }

@@ -6,8 +6,13 @@
 
 using namespace engine;
 
+bool UiPlaceholderScreen::IsPlaceholder(const GameObject* screen) {
+  return screen && screen->GetComponent<UiPlaceholderScreen>() != nullptr;
+}
+
 void UiPlaceholderScreen::Start() {
   if (_title) _title->setText(gameObject()->name() + " (placeholder)");
+  if (_onOpen) _onOpen();
 }
 
 void UiPlaceholderScreen::Update() {

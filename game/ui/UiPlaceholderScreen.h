@@ -3,6 +3,9 @@
 // screen's name, marked as a placeholder, and a back action, so that every
 // screen the game opens by name exists and the flow between screens runs.
 //
+// A placeholder may do on opening what the real screen's callers rely on
+// (the main menu asks for the daily gift).
+//
 // Back (button or back key while in front): with a close callback set, the
 // screen closes itself and the callback runs (as the controls tutorial
 // does); otherwise it changes to `_backTo`, or closes through the screen
@@ -20,6 +23,11 @@ class UiPlaceholderScreen : public engine::MonoBehaviour {
   engine::Ref<engine::Text> _title;
   std::string _backTo;
   bool _hasBack = true;
+  // What the real screen does when it opens and its callers rely on.
+  std::function<void()> _onOpen;
+
+  // Whether `screen` is a stand-in of this kind.
+  static bool IsPlaceholder(const engine::GameObject* screen);
 
   // Run once when the screen closes.
   void Init(std::function<void()> callback) { _callback = std::move(callback); }

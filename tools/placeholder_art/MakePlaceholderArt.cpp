@@ -8,6 +8,8 @@
 //
 // Run it again after adding a bike, a rider, an achievement or a country.
 // The plate colour follows the text, so the output is the same every run.
+// Each day of the daily gift gets a pile of coins ("DailyGift/Day1".."Day5"),
+// growing from day to day.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,7 +32,7 @@
 #include <stb_truetype.h>
 #pragma GCC diagnostic pop
 
-#include "content/core/AchievementPictures.h"
+#include "game/core/AchievementIds.h"
 #include "game/core/eBike.h"
 #include "game/core/eDriver.h"
 
@@ -264,7 +266,8 @@ bool StarPicture(int size, Rgb fill, Rgb rim, const std::filesystem::path& file)
 
 int failures = 0;
 
-void Write(const Plate& plate, const std::filesystem::path& file) {
+template <class Picture>
+void Write(const Picture& plate, const std::filesystem::path& file) {
   if (!plate.Save(file)) {
     std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
     ++failures;
@@ -276,6 +279,80 @@ std::string Upper(std::string_view s) {
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
+}
+
+// A picture with a clear background, for shapes drawn with soft edges.
+class Canvas {
+ public:
+  Canvas(int w, int h) : w_(w), h_(h), pixels_(static_cast<size_t>(w * h * 4), 0) {}
+
+  // Covers the ellipse at (cx, cy) with radii (rx, ry); edges are sampled
+  // 4 x 4 per pixel.
+  void Ellipse(float cx, float cy, float rx, float ry, Rgb colour) {
+    for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y)
+      for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
+        int inside = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) {
+            float dx = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f - cx) / rx;
+            float dy = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f - cy) / ry;
+            if (dx * dx + dy * dy <= 1.0f) ++inside;
+          }
+        if (inside) Over(x, y, colour, static_cast<float>(inside) / 16.0f);
+      }
+  }
+
+  bool Save(const std::filesystem::path& file) const {
+    std::filesystem::create_directories(file.parent_path());
+    return stbi_write_png(file.string().c_str(), w_, h_, 4, pixels_.data(), w_ * 4) != 0;
+  }
+
+ private:
+  // Paints `colour` with coverage `alpha` over what is there.
+  void Over(int x, int y, Rgb colour, float alpha) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+    uint8_t* p = &pixels_[static_cast<size_t>((y * w_ + x) * 4)];
+    float below = static_cast<float>(p[3]) / 255.0f;
+    float out = alpha + below * (1.0f - alpha);
+    auto mix = [&](uint8_t dst, uint8_t src) {
+      return static_cast<uint8_t>(std::lround((src * alpha + dst * below * (1.0f - alpha)) / out));
+    };
+    p[0] = mix(p[0], colour.r);
+    p[1] = mix(p[1], colour.g);
+    p[2] = mix(p[2], colour.b);
+    p[3] = static_cast<uint8_t>(std::lround(out * 255.0f));
+  }
+
+  int w_, h_;
+  std::vector<uint8_t> pixels_;
+};
+
+// Day `day` (1 to 5) of the daily gift: stacks of coins, more and higher
+// each day.
+Canvas CoinPile(int day) {
+  static const std::vector<std::vector<int>> kStacks = {{2}, {3, 2}, {3, 4, 2}, {4, 5, 3, 2}, {5, 6, 7, 6, 4}};
+  const std::vector<int>& stacks = kStacks[static_cast<size_t>(day - 1)];
+  constexpr int kSize = 192;
+  constexpr float kRx = 26.0f, kRy = 10.0f, kStep = 9.0f;
+  Canvas canvas(kSize, kSize);
+  // Side by side, the outer stacks inside the picture.
+  const float room = (kSize - 2.0f * kRx - 8.0f) / static_cast<float>(std::max<size_t>(stacks.size() - 1, 1));
+  const float spread = std::min(kRx * 1.45f, room);
+  const float left = kSize / 2.0f - spread * static_cast<float>(stacks.size() - 1) / 2.0f;
+  // Back row first, so the front stacks cover the ones behind.
+  for (int row = 0; row < 2; ++row)
+    for (size_t i = 0; i < stacks.size(); ++i) {
+      if (static_cast<int>(i % 2) != (row == 0 ? 1 : 0)) continue;
+      float x = left + spread * static_cast<float>(i);
+      float base = kSize - 24.0f - (row == 0 ? 14.0f : 0.0f);
+      for (int c = 0; c < stacks[i]; ++c) {
+        float y = base - kStep * static_cast<float>(c);
+        canvas.Ellipse(x, y + 4.0f, kRx, kRy, Rgb{150, 100, 12});  // the coin's edge
+        canvas.Ellipse(x, y, kRx, kRy, Rgb{236, 186, 44});
+        canvas.Ellipse(x, y, kRx * 0.68f, kRy * 0.68f, Rgb{250, 212, 92});
+      }
+    }
+  return canvas;
 }
 
 }  // namespace
@@ -307,11 +384,13 @@ int main(int argc, char** argv) {
     Label(plate, font, words, 30.0f);
     Write(plate, out / "Icons" / "Drivers" / (std::string(name) + ".png"));
   }
-  for (std::string_view name : content::kAchievementPictures) {
+  for (const AchievementInfo& achievement : kAchievements) {
+    std::string_view name = achievement.id;
     Plate plate(128, 128, Rgb{196, 156, 40});
     Label(plate, font, Words(name.substr(std::string_view("achievement_").size())), 30.0f);
     Write(plate, out / "Achievements" / (std::string(name) + ".png"));
   }
+  for (int day = 1; day <= 5; ++day) Write(CoinPile(day), out / "DailyGift" / ("Day" + std::to_string(day) + ".png"));
   for (std::string_view code : kCountryCodes) {
     Plate plate(64, 40, PlateColour(code, 0.60f, 0.75f));
     Label(plate, font, {Upper(code)}, 22.0f);

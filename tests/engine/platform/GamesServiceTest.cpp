@@ -1,6 +1,7 @@
 // The games-service stand-in: sign-in, achievements, leaderboards and saved
 // games kept in the data directory.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -114,7 +115,7 @@ TEST_F(GamesServiceTest, AchievementsUnlockAndCountStepsOnlyWhileSignedIn) {
   EXPECT_EQ(refused, false);
 
   SignIn();
-  service().DefineAchievement({"ach_steps", "Ten races", "Finish ten races", 10});
+  service().DefineAchievement({"ach_steps", "Ten races", "Finish ten races", 10, 25});
   // Ids are data, never SQL.
   const std::string odd = "x'); DROP TABLE achievements;--";
   service().ReportProgress(odd, 100.0);
@@ -146,7 +147,35 @@ TEST_F(GamesServiceTest, AchievementsUnlockAndCountStepsOnlyWhileSignedIn) {
   service().LoadAchievementDescriptions([&](const auto& d) { descriptions = d; });
   ASSERT_EQ(descriptions.size(), 3u);
   EXPECT_EQ(descriptions[0].title, "Ten races");
+  EXPECT_EQ(descriptions[0].points, 25);
   EXPECT_EQ(descriptions[1].title, odd) << "an unknown id is titled by itself";
+  EXPECT_EQ(descriptions[1].points, 0);
+}
+
+// A store written before achievements had points keeps its progress and
+// takes points from then on.
+TEST_F(GamesServiceTest, AnOlderStoreGainsPoints) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir() / GamesService::kStoreFile).string().c_str(), &db), SQLITE_OK);
+    const char* older =
+        "CREATE TABLE achievements(id TEXT PRIMARY KEY, title TEXT NOT NULL, description TEXT NOT NULL,"
+        " total_steps INTEGER NOT NULL DEFAULT 0, current_steps INTEGER NOT NULL DEFAULT 0,"
+        " percent REAL NOT NULL DEFAULT 0, unlocked INTEGER NOT NULL DEFAULT 0, reported_ms INTEGER NOT NULL DEFAULT 0);"
+        "INSERT INTO achievements(id, title, description, total_steps, current_steps) VALUES('ach_km', 'Km', '', 10, 4);";
+    ASSERT_EQ(sqlite3_exec(db, older, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  SignIn();
+  service().DefineAchievement({"ach_km", "Kilometres", "Ride", 10, 30});
+  std::vector<GamesAchievementDescription> descriptions;
+  service().LoadAchievementDescriptions([&](const auto& d) { descriptions = d; });
+  ASSERT_EQ(descriptions.size(), 1u);
+  EXPECT_EQ(descriptions[0].points, 30);
+  std::vector<GamesAchievement> states;
+  service().LoadAchievements([&](const std::vector<GamesAchievement>& a) { states = a; });
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0].currentSteps, 4);
 }
 
 // A store file that cannot be made says why once; reports then fail quietly

@@ -51,32 +51,33 @@ TEST_F(PrefsStoreTest, EachKeyHoldsOneValueOfOneType) {
     int asInt;
     float asFloat;
     const char* asString;
+    PrefType type;
   };
   // Defaults asked for below: -1, -2.5f, "none".
   const Case cases[] = {
-      {"int", [](PrefsStore& s, const char* k) { s.SetInt(k, 7); }, 7, -2.5f, "none"},
-      {"zero int", [](PrefsStore& s, const char* k) { s.SetInt(k, 0); }, 0, -2.5f, "none"},
-      {"float", [](PrefsStore& s, const char* k) { s.SetFloat(k, 1.25f); }, -1, 1.25f, "none"},
-      {"numeric string", [](PrefsStore& s, const char* k) { s.SetString(k, "12"); }, -1, -2.5f, "12"},
-      {"empty string", [](PrefsStore& s, const char* k) { s.SetString(k, ""); }, -1, -2.5f, ""},
+      {"int", [](PrefsStore& s, const char* k) { s.SetInt(k, 7); }, 7, -2.5f, "none", PrefType::Int},
+      {"zero int", [](PrefsStore& s, const char* k) { s.SetInt(k, 0); }, 0, -2.5f, "none", PrefType::Int},
+      {"float", [](PrefsStore& s, const char* k) { s.SetFloat(k, 1.25f); }, -1, 1.25f, "none", PrefType::Float},
+      {"numeric string", [](PrefsStore& s, const char* k) { s.SetString(k, "12"); }, -1, -2.5f, "12", PrefType::String},
+      {"empty string", [](PrefsStore& s, const char* k) { s.SetString(k, ""); }, -1, -2.5f, "", PrefType::String},
       {"int then float",
        [](PrefsStore& s, const char* k) {
          s.SetInt(k, 3);
          s.SetFloat(k, 0.5f);
        },
-       -1, 0.5f, "none"},
+       -1, 0.5f, "none", PrefType::Float},
       {"string then int",
        [](PrefsStore& s, const char* k) {
          s.SetString(k, "x");
          s.SetInt(k, 3);
        },
-       3, -2.5f, "none"},
+       3, -2.5f, "none", PrefType::Int},
       {"float then string",
        [](PrefsStore& s, const char* k) {
          s.SetFloat(k, 9.0f);
          s.SetString(k, "y");
        },
-       -1, -2.5f, "y"},
+       -1, -2.5f, "y", PrefType::String},
   };
   auto check = [&](PrefsStore& store, const char* when) {
     SCOPED_TRACE(when);
@@ -86,8 +87,10 @@ TEST_F(PrefsStoreTest, EachKeyHoldsOneValueOfOneType) {
       EXPECT_EQ(store.GetInt(c.key, -1), c.asInt);
       EXPECT_EQ(store.GetFloat(c.key, -2.5f), c.asFloat);
       EXPECT_EQ(store.GetString(c.key, "none"), c.asString);
+      EXPECT_EQ(store.TypeOf(c.key), c.type);
     }
     EXPECT_FALSE(store.HasKey("absent"));
+    EXPECT_EQ(store.TypeOf("absent"), PrefType::None);
     EXPECT_EQ(store.GetInt("absent"), 0);
     EXPECT_EQ(store.GetFloat("absent"), 0.0f);
     EXPECT_EQ(store.GetString("absent"), "");

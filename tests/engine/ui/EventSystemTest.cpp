@@ -224,4 +224,30 @@ TEST_F(EventSystemTest, DriverReportsMissingPathsAndDestroyedButtonIsSafe) {
   ui.PressAt({640, 360});  // nothing left to hit
 }
 
+// "**" stands for any chain of objects, even none; only active objects
+// are found, the first depth first.
+TEST_F(EventSystemTest, DriverPathsMatchAnyChainOfObjects) {
+  Canvas* canvas = MakeCanvas();
+  RectTransform* screen = MakeRect("Screen", canvas->rectTransform());
+  RectTransform* panel = MakeRect("Panel", screen);
+  RectTransform* ok = MakeRect("Ok", MakeRect("Row", panel));
+  RectTransform* hidden = MakeRect("Hidden", screen);
+  MakeRect("Ok", hidden);
+  hidden->gameObject()->SetActive(false);
+  struct Case {
+    const char* path;
+    GameObject* found;
+  };
+  const Case cases[] = {
+      {"**/Ok", ok->gameObject()},
+      {"Canvas/**/Ok", ok->gameObject()},
+      {"Canvas/Screen/**/Row/Ok", ok->gameObject()},
+      {"Canvas/**/Screen/**", screen->gameObject()},
+      {"**/Panel/Ok", nullptr},
+      {"Canvas/**/Hidden/Ok", nullptr},
+      {"Canvas/Screen/Panel", panel->gameObject()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UiTestDriver::Find(c.path), c.found) << c.path;
+}
+
 }  // namespace

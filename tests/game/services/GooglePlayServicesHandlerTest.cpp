@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/core/AchievementIds.h"
 #include "game/services/GooglePlayServicesHandler.h"
 #include "tests/game/services/ServicesFixture.h"
 #include "tests/support/LoopbackServer.h"
@@ -121,7 +122,8 @@ TEST_F(HandlerTest, AchievementReportsNeedASignedInPlayer) {
   LogCapture log;
   std::vector<GamesAchievementDescription> shown;
   achievements.ShowAchievementsDescriptions([&](const auto& list) { shown = list; });
-  EXPECT_EQ(shown.size(), 2u);
+  // The game's own achievements, defined at Init, and the two reported.
+  EXPECT_EQ(shown.size(), kAchievements.size() + 2);
   EXPECT_TRUE(log.contains("achievement[id= ach_first ,title= ach_first"));
   achievements.ShowAchievements();
   EXPECT_TRUE(log.contains("ShowAchievements"));
