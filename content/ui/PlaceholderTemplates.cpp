@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/store/StoreTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/UiBuild.h"
 #include "engine/core/Ref.h"
@@ -30,7 +31,6 @@ struct Placeholder {
 // the race screens) close. The race's own placeholders are in
 // content/race/RaceScreens.cpp.
 const std::vector<Placeholder> kScreens = {
-    {"UiPlay", Back::None},
     {"UiMotoSelection", Back::ToMainMenu},
     {"UiCharacterSelection", Back::ToMainMenu},
     {"UiUserProfile", Back::ToMainMenu},
@@ -43,7 +43,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiSearchingPlayersVs4", Back::ToMainMenu},
     {"UiQuest", Back::ToMainMenu},
     {"UiDailyGift", Back::Close},
-    {"UiStore", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
     {"UiBlockButtons", Back::Close},
@@ -52,7 +51,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiPushNews", Back::Close},
     {"UiTest", Back::Close},
     {"UiQuestComplete", Back::Close},
-    {"UiPushIap", Back::Close},
     {"UiRate", Back::Close},
     {"UiShareChallenge", Back::Close},
     {"UiJoystick", Back::Close},
@@ -60,7 +58,7 @@ const std::vector<Placeholder> kScreens = {
 };
 
 // Placeholders of screens that callers set up as generic popups.
-const std::vector<const char*> kPopupScreens = {"UiExit", "UiCustomPack", "UiCustomPack_Confirm", "UiGDPRConcent"};
+const std::vector<const char*> kPopupScreens = {"UiExit", "UiGDPRConcent"};
 
 // A banner across the top of the screen, so a placeholder never hides or
 // blocks the screens below it.
@@ -97,6 +95,13 @@ const bool registered = [] {
     Back back = p.back;
     Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
   }
+  // The main menu's stand-in carries the menu's offer buttons and makes its
+  // opening offer.
+  Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
+    BuildPlaceholder(root, Back::None);
+    root.GetComponent<UiPlaceholderScreen>()->_isMainMenu = true;
+    AddMenuOfferButtons(root);
+  });
   for (const char* name : kPopupScreens) {
     std::string n(name);
     Resources::RegisterTemplate("Ui/" + n, [n](GameObject& root) { BuildPopupPlaceholder(root, n); });

@@ -7,6 +7,9 @@
 // screen closes itself and the callback runs (as the controls tutorial
 // does); otherwise it changes to `_backTo`, or closes through the screen
 // manager when `_backTo` is empty.
+//
+// The main menu's stand-in (`_isMainMenu`) makes the menu's opening offer
+// when it starts: the one-time custom pack when it is due.
 #include <functional>
 #include <string>
 
@@ -20,6 +23,7 @@ class UiPlaceholderScreen : public engine::MonoBehaviour {
   engine::Ref<engine::Text> _title;
   std::string _backTo;
   bool _hasBack = true;
+  bool _isMainMenu = false;
 
   // Run once when the screen closes.
   void Init(std::function<void()> callback) { _callback = std::move(callback); }
