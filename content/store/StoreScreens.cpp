@@ -132,6 +132,7 @@ void BuildStoreButton(GameObject& item) {
   AddLabel(*noticeText, 18, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
   Localise(*noticeText, "txtLimitedOffer", true);
   notice->SetActive(false);
+  button->_offerNotice = notice;
 
   Button* buy = AddButton("button", t, "", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -170.0f}, {260.0f, 70.0f},
                           colors::kButton, Call(button, &ButtonStoreObj::Buy));
@@ -212,10 +213,11 @@ void BuildStarterBody(GameObject& body) {
                         ->gameObject();
   labels->_image2 = Picture("image2", b, {-260.0f, 0.0f}, {240.0f, 240.0f}, StoreIcon(eStoreId::StarterPack2))
                         ->gameObject();
-  labels->_title = Label("title", b, {150.0f, 130.0f}, {560.0f, 60.0f}, 36, FontStyle::Bold, palette::kYellow);
-  labels->_item1 = Label("item1", b, {150.0f, 60.0f}, {560.0f, 50.0f}, 30);
-  labels->_item2 = Label("item2", b, {150.0f, 10.0f}, {560.0f, 50.0f}, 30);
-  labels->_item3 = Label("item3", b, {150.0f, -40.0f}, {560.0f, 50.0f}, 30);
+  // In the popup's header, which has no title of its own for a starter pack.
+  labels->_title = Label("title", b, {0.0f, 245.0f}, {760.0f, 80.0f}, 40, FontStyle::Bold);
+  labels->_item1 = Label("item1", b, {150.0f, 90.0f}, {560.0f, 56.0f}, 34, FontStyle::Bold);
+  labels->_item2 = Label("item2", b, {150.0f, 30.0f}, {560.0f, 56.0f}, 34, FontStyle::Bold);
+  labels->_item3 = Label("item3", b, {150.0f, -30.0f}, {560.0f, 56.0f}, 34, FontStyle::Bold, palette::kYellow);
   KeyLabel("EndsIn", b, "txtEndsIn", {60.0f, -110.0f}, {260.0f, 50.0f}, 26);
   labels->_textTime = Label("textTime", b, {260.0f, -110.0f}, {200.0f, 50.0f}, 28, FontStyle::Bold, palette::kRed);
 }
@@ -225,14 +227,15 @@ void BuildSubscriptionBody(GameObject& body) {
   Transform* b = body.transform();
   Picture("Icon", b, {-300.0f, 20.0f}, {200.0f, 200.0f}, StoreIcon(eStoreId::Subscription));
 
+  // In the popup's header.
+  KeyLabel("Title", b, "subscription_premium_pack", {0.0f, 235.0f}, {760.0f, 80.0f}, 40, FontStyle::Bold, true);
+
   GameObject* member = Child("buyed", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {110.0f, 30.0f}, {560.0f, 200.0f});
   KeyLabel("Text", member->transform(), "subscription_premium_user", {}, {560.0f, 200.0f}, 32, FontStyle::Bold);
   labels->buyed = member;
 
   GameObject* offer = Child("notbuyed", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {110.0f, 30.0f}, {560.0f, 200.0f});
-  KeyLabel("Title", offer->transform(), "subscription_premium_pack", {0.0f, 60.0f}, {560.0f, 60.0f}, 36,
-           FontStyle::Bold, true);
-  KeyLabel("Benefits", offer->transform(), "txtSubscriptionBenefits", {0.0f, -30.0f}, {560.0f, 110.0f}, 26);
+  KeyLabel("Benefits", offer->transform(), "txtSubscriptionBenefits", {}, {560.0f, 160.0f}, 30);
   labels->notbuyed = offer;
 
   Button* privacy = AddButton("ShowPrivacyPolicy", b, "", {0.5f, 0.5f}, {0.5f, 0.5f}, {110.0f, -110.0f},
@@ -337,7 +340,8 @@ void BuildPushIap(GameObject& root) {
 // The one-time offer, with what it holds shown above its window.
 void BuildCustomPack(GameObject& root) {
   BuildGenericPopUp(root, colors::kWindow);
-  GameObject* row = Child("Contents", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 285.0f}, {840.0f, 110.0f});
+  GameObject* row = Child("Contents", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 282.0f}, {860.0f, 124.0f});
+  AddImage(*row, palette::kCard, false);
   const std::vector<std::string> pictures = {
       "Icons/Bikes/" + std::string(ToString(eBike::Confederate)),
       "Icons/Bikes/" + std::string(ToString(eBike::DucatiMini)),

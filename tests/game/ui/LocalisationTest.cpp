@@ -273,7 +273,11 @@ const std::vector<std::string> kRequiredKeys = [] {
       // results labels of the game-over screen
       "txtRecord", "txtBestTimeValue", "txtTimeValue",
       // popup, loading and placeholder templates
-      "txtOk", "txtYes", "txtNo", "txtAccept", "txtBack", "txtLoading", "txtTipsTitle"};
+      "txtOk", "txtYes", "txtNo", "txtAccept", "txtBack", "txtLoading", "txtTipsTitle",
+      // store and offer screens
+      "subscription_premium_pack", "subscription_premium_user", "txtLimitedOffer", "txtLives", "txtPrivacyPolicy",
+      "txtRemoveAdsDesc", "txtStore", "txtStoreAdsHint", "txtSubscriptionAnnually", "txtSubscriptionBenefits",
+      "txtSubscriptionMonthly", "txtSubscriptionWeekly"};
   auto range = [&keys](const std::string& stem, int last) {
     for (int i = 1; i <= last; ++i) keys.push_back(stem + std::to_string(i));
   };
