@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "game/store/PushiapManager.h"
 #include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
@@ -95,11 +96,14 @@ const bool registered = [] {
     Back back = p.back;
     Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
   }
-  // The main menu's stand-in carries the menu's offer buttons and makes its
-  // opening offer.
+  // The main menu carries its offer buttons and, each time it opens, offers
+  // the custom pack when it is due.
   Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
     BuildPlaceholder(root, Back::None);
-    root.GetComponent<UiPlaceholderScreen>()->_isMainMenu = true;
+    root.GetComponent<UiPlaceholderScreen>()->_onOpen = [] {
+      PushiapManager& offers = PushiapManager::Instance();
+      if (offers.GetShouldPushCustomPack()) offers.ShowCustomPack();
+    };
     AddMenuOfferButtons(root);
   });
   for (const char* name : kPopupScreens) {

@@ -2,17 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/store/PushiapManager.h"
 #include "game/ui/GuiManager.h"
 
 using namespace engine;
 
 void UiPlaceholderScreen::Start() {
   if (_title) _title->setText(gameObject()->name() + " (placeholder)");
-  if (_isMainMenu) {
-    PushiapManager& offers = PushiapManager::Instance();
-    if (offers.GetShouldPushCustomPack()) offers.ShowCustomPack();
-  }
+  if (_onOpen) _onOpen();
 }
 
 void UiPlaceholderScreen::Update() {

@@ -3,13 +3,13 @@
 // screen's name, marked as a placeholder, and a back action, so that every
 // screen the game opens by name exists and the flow between screens runs.
 //
+// A placeholder may do on opening what the real screen's callers rely on
+// (the main menu makes its opening offer).
+//
 // Back (button or back key while in front): with a close callback set, the
 // screen closes itself and the callback runs (as the controls tutorial
 // does); otherwise it changes to `_backTo`, or closes through the screen
 // manager when `_backTo` is empty.
-//
-// The main menu's stand-in (`_isMainMenu`) makes the menu's opening offer
-// when it starts: the one-time custom pack when it is due.
 #include <functional>
 #include <string>
 
@@ -23,7 +23,8 @@ class UiPlaceholderScreen : public engine::MonoBehaviour {
   engine::Ref<engine::Text> _title;
   std::string _backTo;
   bool _hasBack = true;
-  bool _isMainMenu = false;
+  // What the real screen does when it opens and its callers rely on.
+  std::function<void()> _onOpen;
 
   // Run once when the screen closes.
   void Init(std::function<void()> callback) { _callback = std::move(callback); }
