@@ -1,5 +1,5 @@
 #pragma once
-// Parts of the store's screens that other screens carry: the main menu's
+// Pieces of the store's screens that other screens carry: the main menu's
 // offer buttons and the rewarded-video coin button.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
