@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "content/store/StoreTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/UiBuild.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/core/DailyGiftManager.h"
+#include "game/store/PushiapManager.h"
+#include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
 using namespace engine;
@@ -41,7 +44,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiWeatherSelection", Back::ToMainMenu},
     {"UiSearchingPlayersVs4", Back::ToMainMenu},
     {"UiQuest", Back::ToMainMenu},
-    {"UiStore", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
     {"UiBlockButtons", Back::Close},
@@ -50,13 +52,12 @@ const std::vector<Placeholder> kScreens = {
     {"UiPushNews", Back::Close},
     {"UiTest", Back::Close},
     {"UiQuestComplete", Back::Close},
-    {"UiPushIap", Back::Close},
     {"UiShareChallenge", Back::Close},
     {"UiFinishGame", Back::Close},
 };
 
 // Placeholders of screens that callers set up as generic popups.
-const std::vector<const char*> kPopupScreens = {"UiExit", "UiCustomPack", "UiCustomPack_Confirm"};
+const std::vector<const char*> kPopupScreens = {"UiExit"};
 
 // A banner across the top of the screen, so a placeholder never hides or
 // blocks the screens below it.
@@ -95,12 +96,19 @@ const bool registered = [] {
     Back back = p.back;
     Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
   }
-  // The main menu asks for the daily gift each time it opens.
+  // The main menu carries its offer buttons and, each time it opens, offers
+  // the custom pack when it is due, else asks for the daily gift.
   Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
     BuildPlaceholder(root, Back::None);
     root.GetComponent<UiPlaceholderScreen>()->_onOpen = [] {
-      if (DailyGiftManager* gift = DailyGiftManager::Instance()) gift->ShowDailyGift();
+      PushiapManager& offers = PushiapManager::Instance();
+      if (offers.GetShouldPushCustomPack()) {
+        offers.ShowCustomPack();
+      } else if (DailyGiftManager* gift = DailyGiftManager::Instance()) {
+        gift->ShowDailyGift();
+      }
     };
+    AddMenuOfferButtons(root);
   });
   for (const char* name : kPopupScreens) {
     std::string n(name);

@@ -28,10 +28,27 @@ constexpr int kFirstStoreWindowHours = 72;
 constexpr int kStarterPackRepeatHours = 72;
 // Races of this app run between two offers to a non-spender.
 constexpr int kRacesBetweenOffers = 2;
+// No offer time is ever set further ahead than this, hours.
+constexpr int kLongestWaitHours = 72;
 
 DateTime ReadDate(const char* key) { return TimeConfiguration::Parse(PlayerPrefs::GetString(key, "")); }
 
 void StoreDate(const char* key, const DateTime& date) { PlayerPrefs::SetString(key, TimeConfiguration::Serialize(date)); }
+
+// An offer time further ahead than the longest wait the game ever sets can
+// only have been stored before the clock was set back; read as it stands it
+// would hold the offer (or keep a window open) for as long as the clock was
+// moved. It is brought back to the longest wait from now, and stored.
+DateTime ReadOfferDate(const char* key) {
+  DateTime stored = ReadDate(key);
+  DateTime latest = TimeConfiguration::Now().AddHours(kLongestWaitHours);
+  if (stored <= latest) return stored;
+  Debug::LogWarning(std::string("PushIapConfiguration: \"") + key + "\" " + TimeConfiguration::Serialize(stored) +
+                    " is more than " + std::to_string(kLongestWaitHours) + " h ahead; now " +
+                    TimeConfiguration::Serialize(latest));
+  StoreDate(key, latest);
+  return ReadDate(key);
+}
 
 DateTime HoursFromNow(int hours) { return TimeConfiguration::Now().AddHours(hours); }
 
@@ -41,15 +58,17 @@ int RemoteInt(const char* name, int fallback) { return QzoWrapper::Instance().Ge
 
 }  // namespace
 
-DateTime PushIapConfiguration::getNextTimePushIap() const { return ReadDate(kNextPushIapKey); }
+DateTime PushIapConfiguration::getNextTimePushIap() const { return ReadOfferDate(kNextPushIapKey); }
 void PushIapConfiguration::setNextTimePushIap(int hours) { StoreDate(kNextPushIapKey, HoursFromNow(hours)); }
 
-DateTime PushIapConfiguration::GetNextTimeStarterPack() const { return ReadDate(kNextStarterPackKey); }
+DateTime PushIapConfiguration::GetNextTimeStarterPack() const { return ReadOfferDate(kNextStarterPackKey); }
 void PushIapConfiguration::SetNextTimeStarterPack(int hours) { StoreDate(kNextStarterPackKey, HoursFromNow(hours)); }
 
 void PushIapConfiguration::SetNextTimeStarterPackNotification(int) {}
 
-DateTime PushIapConfiguration::GetStoreStarterPackLimitTime() const { return ReadDate(kStoreStarterPackLimitKey); }
+DateTime PushIapConfiguration::GetStoreStarterPackLimitTime() const {
+  return ReadOfferDate(kStoreStarterPackLimitKey);
+}
 void PushIapConfiguration::SetStoreStarterPackLimitTime(int hours) {
   StoreDate(kStoreStarterPackLimitKey, HoursFromNow(hours));
 }
@@ -62,6 +81,9 @@ void PushIapConfiguration::SetStorePremiumPackLimitTime(int days) {
 bool PushIapConfiguration::GetShowPushIap(bool spender) {
   DateTime now = TimeConfiguration::Now();
   if (spender) {
+    // An offer shown "later than now" in this run means the clock was set
+    // back since; the interval starts again from now.
+    if (_lastPushedTime > now) _lastPushedTime = now;
     int seconds = RemoteInt(RemotePropertyKeys::kSpenderPushIapSeconds, 90);
     if (_lastPushedTime.AddSeconds(seconds) < now) {
       _lastPushedTime = now;

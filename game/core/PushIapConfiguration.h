@@ -4,6 +4,11 @@
 // the device's local clock, stored as 12-digit date texts; a missing one
 // reads as the minimum date ("long ago"). "Spender" is the caller's verdict
 // on the player's spender category.
+//
+// The clock is the player's to set. The next-offer and starter-pack times
+// are never read as more than 72 hours ahead (the longest wait the game
+// sets): one further ahead is brought back to now + 72 h and stored. A clock
+// moved forward simply finds the waits over and the store window closed.
 #include "engine/format/DateTime.h"
 
 class PushIapConfiguration {

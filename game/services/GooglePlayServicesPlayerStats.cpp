@@ -1,5 +1,10 @@
 #include "game/services/GooglePlayServicesPlayerStats.h"
 
+#include <string>
+
+#include "engine/config/Settings.h"
+#include "engine/core/Log.h"
+
 using namespace engine;
 
 void GooglePlayServicesPlayerStats::GetPlayerStatType(std::function<void(ePlayerStatType)> callback) {
@@ -22,7 +27,17 @@ void GooglePlayServicesPlayerStats::GetPlayerStatType(std::function<void(ePlayer
 }
 
 void GooglePlayServicesPlayerStats::LoadStats(std::function<void(ePlayerStatType)> callback) {
-  if (callback) callback(_defaultEditorType);
+  ePlayerStatType type = _defaultEditorType;
+  std::string name = Settings::Instance().GetString(kCategorySetting);
+  if (!name.empty()) {
+    if (auto named = PlayerStatTypeFromName(name)) {
+      type = *named;
+    } else {
+      Debug::LogError(std::string("GooglePlayServicesPlayerStats: setting \"") + kCategorySetting + "\" is \"" + name +
+                      "\", not a spender category; using " + std::string(ToString(type)));
+    }
+  }
+  if (callback) callback(type);
 }
 
 Routine GooglePlayServicesPlayerStats::iAnswerPlayerStatType() {

@@ -1,8 +1,9 @@
 #pragma once
-// The player's spender category. It is the authored default (churner unless
-// set; uncategorized reads as churner), never computed from the player's
-// history. The first request of a run answers on the next frame, every
-// later one at once with the same value.
+// The player's spender category. There is no games service to compute it
+// from the player's history: it is the setting "games.spender_category" (an
+// ePlayerStatType name), else the authored default (churner unless set);
+// uncategorized reads as churner. The first request of a run answers on the
+// next frame, every later one at once with the same value.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,8 @@
 
 class GooglePlayServicesPlayerStats : public engine::MonoBehaviour {
  public:
+  static constexpr const char* kCategorySetting = "games.spender_category";
+
   GooglePlayServicesPlayerStats() = default;
   GooglePlayServicesPlayerStats(const GooglePlayServicesPlayerStats& other)
       : MonoBehaviour(other), _defaultEditorType(other._defaultEditorType) {}

@@ -2,6 +2,7 @@
 // Real-money packs and subscriptions of the store. A pack's product id is
 // the value's name ("RemoveAds"); NoStoreId marks a price with no pack.
 #include <array>
+#include <optional>
 #include <string_view>
 
 enum class eStoreId : int {
@@ -45,4 +46,11 @@ constexpr std::string_view ToString(eStoreId id) {
   };
   int i = static_cast<int>(id);
   return (i >= 0 && i < kStoreIdCount) ? names[static_cast<size_t>(i)] : std::string_view{};
+}
+
+// The value of a name, exactly as spelled; none for any other text.
+constexpr std::optional<eStoreId> StoreIdFromName(std::string_view name) {
+  for (int i = 0; i < kStoreIdCount; ++i)
+    if (ToString(static_cast<eStoreId>(i)) == name) return static_cast<eStoreId>(i);
+  return std::nullopt;
 }

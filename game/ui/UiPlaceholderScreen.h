@@ -4,7 +4,7 @@
 // screen the game opens by name exists and the flow between screens runs.
 //
 // A placeholder may do on opening what the real screen's callers rely on
-// (the main menu asks for the daily gift).
+// (the main menu makes its opening offer or asks for the daily gift).
 //
 // Back (button or back key while in front): with a close callback set, the
 // screen closes itself and the callback runs (as the controls tutorial

@@ -6,7 +6,10 @@
 //
 //   redline_placeholder_art <assets folder> [font.ttf]
 //
-// Run it again after adding a bike, a rider, an achievement or a country.
+// Every pack of the store gets an icon too ("Icons/Store/PackCoins2").
+//
+// Run it again after adding a bike, a rider, an achievement, a country or a
+// pack.
 // The plate colour follows the text, so the output is the same every run.
 // Each day of the daily gift gets a pile of coins ("DailyGift/Day1".."Day5"),
 // growing from day to day.
@@ -35,6 +38,7 @@
 #include "game/core/AchievementIds.h"
 #include "game/core/eBike.h"
 #include "game/core/eDriver.h"
+#include "game/store/eStoreId.h"
 
 namespace {
 
@@ -395,6 +399,12 @@ int main(int argc, char** argv) {
     Plate plate(64, 40, PlateColour(code, 0.60f, 0.75f));
     Label(plate, font, {Upper(code)}, 22.0f);
     Write(plate, out / "Flags" / (std::string(code) + ".png"));
+  }
+  for (int i = 0; i < kStoreIdCount; ++i) {
+    std::string_view name = ToString(static_cast<eStoreId>(i));
+    Plate plate(160, 160, PlateColour(name, 0.65f, 0.80f));
+    Label(plate, font, Words(name), 34.0f);
+    Write(plate, out / "Icons" / "Store" / (std::string(name) + ".png"));
   }
   // The window's icon: the game's initial on the header red.
   Plate icon(64, 64, Rgb{217, 51, 31});

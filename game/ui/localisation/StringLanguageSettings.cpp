@@ -125,14 +125,14 @@ const std::locale& UnicodeLocale() {
   return locale;
 }
 
-std::string ToUpper(const std::string& text) {
+}  // namespace
+
+std::string StringLanguageSettings::ToUpper(const std::string& text) {
   const auto& ctype = std::use_facet<std::ctype<wchar_t>>(UnicodeLocale());
   std::u32string cps = DecodeUtf8(text);
   for (char32_t& cp : cps) cp = static_cast<char32_t>(ctype.toupper(static_cast<wchar_t>(cp)));
   return EncodeUtf8(cps);
 }
-
-}  // namespace
 
 void StringLanguageSettings::Start() {
   TextLanguageSettings::Start();

@@ -30,6 +30,9 @@ class StringLanguageSettings : public TextLanguageSettings {
   void SetText(const std::string& newText);
   void UpdateText();
 
+  // Upper case in every alphabet of the tables (accented Latin, Cyrillic).
+  static std::string ToUpper(const std::string& text);
+
   const std::string& idString() const { return m_idString; }
   // The text last looked up or set.
   const std::string& cachedLanguageValue() const { return m_cachedLanguageValue; }

@@ -180,4 +180,40 @@ TEST_F(PushIapConfigurationTest, CoinRewardSwitchesAreOnUnlessTheRemoteSaysOther
   EXPECT_FALSE(iap().GetShowRewardedCoinsX2());
 }
 
+// The clock is the player's: one set back must not hold an offer, or keep a
+// window open, for the time it was moved; one set forward only ends waits.
+TEST_F(PushIapConfigurationTest, AClockSetBackHoldsNoOfferMoreThan72Hours) {
+  const char* keys[] = {"NextPushIapTime", "NextStarterPackTime", "StoreStarterPackLimitTime"};
+  iap().InitStarterPacks();
+  iap().SetPushIapShowed();
+  AdvanceHours(-30 * 24);
+  LogCapture log;
+  const DateTime latest = Now().AddHours(72);
+  EXPECT_EQ(iap().getNextTimePushIap(), latest);
+  EXPECT_EQ(iap().GetNextTimeStarterPack(), latest);
+  EXPECT_EQ(iap().GetStoreStarterPackLimitTime(), latest);
+  for (const char* key : keys)
+    EXPECT_EQ(PlayerPrefs::GetString(key), TimeConfiguration::Serialize(latest)) << key << " is stored re-based";
+  EXPECT_TRUE(log.contains("more than 72 h ahead"));
+  EXPECT_TRUE(iap().GetPushStarterPack(true)) << "the window is open, for three days at most";
+
+  // Times within the longest wait stand as they were.
+  iap().SetStoreStarterPackLimitTime(71);
+  EXPECT_EQ(iap().GetStoreStarterPackLimitTime(), Now().AddHours(71));
+
+  // Forward again: the window is closed and the waits are over.
+  AdvanceHours(5 * 24);
+  EXPECT_FALSE(iap().GetPushStarterPack(true));
+  EXPECT_LT(iap().GetNextTimeStarterPack(), Now());
+  EXPECT_LT(iap().getNextTimePushIap(), Now());
+}
+
+TEST_F(PushIapConfigurationTest, ASpenderIntervalStartsAgainWhenTheClockGoesBack) {
+  EXPECT_TRUE(iap().GetShowPushIap(true));
+  AdvanceHours(-1);
+  EXPECT_FALSE(iap().GetShowPushIap(true));
+  Clock::Advance(91 * 1000);
+  EXPECT_TRUE(iap().GetShowPushIap(true)) << "90 s from the set-back clock, not an hour and 90 s";
+}
+
 }  // namespace

@@ -74,8 +74,11 @@ class ScriptedRuns : public ::testing::Test {
 };
 
 TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
+  // The one-time custom-pack offer, due from the fifth session, would greet
+  // the player in the gift's place: it counts as made already.
   Run setup = Redline(
-      "setpref LastTutorialState 3\nsetpref DailyGiftIndex 2\nsetpref DailyGiftNextTime 202703010900\nquit\n",
+      "setpref LastTutorialState 3\nsetpref custom_pack_pushed 1\nsetpref DailyGiftIndex 2\n"
+      "setpref DailyGiftNextTime 202703010900\nquit\n",
       {"--clock", "2027-03-01T10:00:00Z", "--trace-screens"});
   ASSERT_EQ(setup.exitCode, 0) << setup.output;
   EXPECT_TRUE(setup.has("gui added UiPlay t=")) << setup.output;

@@ -1,6 +1,9 @@
-// The spender category: the authored default, first on the next frame.
+// The spender category: the setting, else the authored default, first on the
+// next frame.
 #include <gtest/gtest.h>
 
+#include "engine/config/Settings.h"
+#include "engine/core/Log.h"
 #include "game/services/GooglePlayServicesPlayerStats.h"
 #include "tests/game/services/ServicesFixture.h"
 
@@ -32,6 +35,33 @@ TEST_F(PlayerStatsTest, TheFirstAnswerComesOnTheNextFrameAndLaterOnesAtOnce) {
     world().RunFrames(3);
     EXPECT_EQ(first.size(), 1u);
     EXPECT_EQ(stats->PlayerStatType(), c.answered);
+  }
+}
+
+TEST_F(PlayerStatsTest, TheSettingNamesTheCategory) {
+  struct Case {
+    const char* setting;  // "" leaves it unset
+    ePlayerStatType answered;
+    bool error;
+  };
+  const Case cases[] = {
+      {"", ePlayerStatType::churner, false},
+      {"highNPSpenders", ePlayerStatType::highNPSpenders, false},
+      {"noSpender", ePlayerStatType::noSpender, false},
+      {"uncategorized", ePlayerStatType::churner, false},  // as the service reads it
+      {"big spender", ePlayerStatType::churner, true},
+      {"NOSPENDER", ePlayerStatType::churner, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    Settings::Instance().SetOverride(GooglePlayServicesPlayerStats::kCategorySetting, c.setting);
+    auto* stats = GameObject::Create("Stats")->AddComponent<GooglePlayServicesPlayerStats>();
+    LogCapture log;
+    std::vector<ePlayerStatType> answers;
+    stats->GetPlayerStatType([&](ePlayerStatType t) { answers.push_back(t); });
+    world().Frame(1.0f / 60.0f);
+    EXPECT_EQ(answers, std::vector<ePlayerStatType>{c.answered});
+    EXPECT_EQ(log.contains("not a spender category"), c.error);
   }
 }
 

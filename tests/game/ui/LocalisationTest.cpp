@@ -276,7 +276,11 @@ const std::vector<std::string> kRequiredKeys = [] {
       "txtOk", "txtYes", "txtNo", "txtAccept", "txtBack", "txtLoading", "txtTipsTitle",
       // the rating prompt
       "txtRateTitle", "txtRateStarsDesc", "txtRateSend", "txtRateThanksTitle", "txtRateThanksDesc",
-      "txtRateStoreDesc", "txtRateNow", "txtRateLater"};
+      "txtRateStoreDesc", "txtRateNow", "txtRateLater",
+      // store and offer screens
+      "subscription_premium_pack", "subscription_premium_user", "txtLimitedOffer", "txtLives", "txtPrivacyPolicy",
+      "txtRemoveAdsDesc", "txtStore", "txtStoreAdsHint", "txtSubscriptionAnnually", "txtSubscriptionBenefits",
+      "txtSubscriptionMonthly", "txtSubscriptionWeekly"};
   auto range = [&keys](const std::string& stem, int last) {
     for (int i = 1; i <= last; ++i) keys.push_back(stem + std::to_string(i));
   };
