@@ -40,20 +40,21 @@ struct Decimal {
   int scale = 0;
 };
 
-// The value to `precision` significant digits, correctly rounded by printf,
-// with trailing zeros dropped.
+// The finite value to `precision` significant digits, correctly rounded by
+// printf, with trailing zeros dropped.
 Decimal ToDecimal(double value, int precision) {
   Decimal d;
+  if (!std::isfinite(value)) return d;  // callers write non-finite values themselves
   d.negative = std::signbit(value);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
   // buf is "d.ddd...e+XX" (or "de+XX" when precision is 1).
   const char* p = buf;
-  while (*p != 'e') {
+  while (*p != '\0' && *p != 'e') {
     if (IsDigit(*p)) d.digits += *p;
     ++p;
   }
-  int exponent = std::atoi(p + 1);
+  int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   d.scale = d.digits.empty() ? 0 : exponent + 1;
   return d;
@@ -185,11 +186,11 @@ std::string FormatDecimal(const Decimal& d, const NumberFormatCode& code, Cultur
 
 std::string FormatFloating(double value, int precision, std::string_view format, Culture culture) {
   NumberFormatCode code;
-  if (!ParseNumberFormat(format, code)) {
-    LogBadFormat(format);
-    return WriteGeneral(ToDecimal(value, precision), precision, SymbolsFor(culture).decimal);
-  }
+  const bool known = ParseNumberFormat(format, code);
+  if (!known) LogBadFormat(format);
+  // Non-finite values never reach ToDecimal, which reads digits only.
   if (!std::isfinite(value)) return NonFinite(value);
+  if (!known) return WriteGeneral(ToDecimal(value, precision), precision, SymbolsFor(culture).decimal);
   return FormatDecimal(ToDecimal(value, precision), code, culture);
 }
 
