@@ -10,6 +10,12 @@
 //   Messenger::Broadcast<int>("overtake", 3);
 //
 // A Subscription removes its listener when destroyed (or on Reset()).
+//
+// Main thread only: listeners, broadcasts and subscriptions are used on the
+// game's main thread. Debug builds stop on any other thread, and a release
+// build logs and sends nothing from there (a broadcast on another thread
+// could call a listener after its subscription has gone). Work on pool threads hands its result over through
+// MainThreadQueue and broadcasts from there.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -81,7 +87,7 @@ class Messenger {
 
   template <class... A>
   static void Broadcast(std::string_view name, A... args) {
-    auto listeners = snapshot(name, std::type_index(typeid(void (*)(A...))));
+    auto listeners = snapshot(name, std::type_index(typeid(void (*)(A...))));  // checks the thread
     for (auto& l : listeners) {
       if (!l->active) continue;
       auto* fn = std::any_cast<std::function<void(A...)>>(&l->fn);
@@ -107,6 +113,8 @@ class Messenger {
   static Subscription addListener(std::string_view name, std::type_index signature, std::any fn);
   static std::vector<std::shared_ptr<Listener>> snapshot(std::string_view name, std::type_index signature);
   static void remove(const std::string& name, uint64_t id, bool logIfMissing);
+  // Off the main thread: logs, stops a debug build, answers false.
+  static bool requireMainThread(std::string_view name);
 };
 
 }  // namespace engine

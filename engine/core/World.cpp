@@ -33,6 +33,7 @@ World::World()
   ddolScene_->dontDestroyOnLoad_ = true;
   templateScene_->live_ = false;
   time_.realtimeStart = WallClock::Now();
+  MainThreadQueue::MarkMainThread();
   MainThreadQueue::Instance().Clear();
 }
 

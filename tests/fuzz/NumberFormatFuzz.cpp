@@ -37,8 +37,13 @@ void CheckFixedReadsBack(double value, int decimals) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const int silence = engine::Debug::AddSink([](const engine::LogLine&) {});
-  (void)silence;
+  // Unsupported formats are logged on every call: keep the fuzzer's output readable.
+  static const bool silenced = [] {
+    engine::Debug::AddSink([](const engine::LogLine&) {});
+    engine::Debug::SetEchoToStderr(false);
+    return true;
+  }();
+  (void)silenced;
 
   FuzzedDataProvider in(data, size);
   const Culture culture = in.PickValueInArray(kCultures);
