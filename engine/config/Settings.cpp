@@ -112,6 +112,15 @@ void Settings::DeclareSecret(std::string_view key) {
   }
 }
 
+SecretSetting::SecretSetting(std::string_view key) {
+  Settings& settings = Settings::Instance();
+  {
+    std::lock_guard lock(settings.mutex_);
+    settings.installedSecrets_.emplace(key);
+  }
+  settings.DeclareSecret(key);
+}
+
 bool Settings::IsSecret(std::string_view key) const {
   std::lock_guard lock(mutex_);
   return secrets_.contains(key);
@@ -285,7 +294,7 @@ void Settings::ResetForTests() {
   overrides_.clear();
   file_.clear();
   defaults_.clear();
-  secrets_.clear();
+  secrets_ = installedSecrets_;
   filePath_.clear();
 }
 
