@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 
@@ -69,6 +70,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+void LogReply(const std::string& method, const std::string& endpoint, const WebResponse& r) {
+  Debug::Log("WebRequest " + method + " " + endpoint + " -> " + std::to_string(r.status) + ", " +
+             std::to_string(r.bytes.size()) + " bytes" + (r.error.empty() ? "" : " (not a picture)"));
+}
+
 void Finish(Transfer& t, CURLcode code) {
   WebResponse r;
   if (code == CURLE_OK) {
@@ -79,15 +85,22 @@ void Finish(Transfer& t, CURLcode code) {
     r.bytes.assign(t.received.begin(), t.received.end());
     r.text = std::move(t.received);
     if (t.decodeTexture && r.status >= 200 && r.status < 300) {
-      auto texture = std::make_shared<Texture2D>();
-      if (texture->LoadImage(std::span<const uint8_t>(r.bytes.data(), r.bytes.size()))) {
-        r.texture = std::move(texture);
-      } else {
-        r.error = "the reply is not a picture that can be decoded";
-      }
+      // Decoded on the worker pool: a large picture must not hold up the
+      // network thread, which carries every other transfer.
+      WorkerPool::Shared().Submit(
+          [r = std::move(r), method = t.method, endpoint = t.endpoint, done = std::move(t.done)]() mutable {
+            auto texture = std::make_shared<Texture2D>();
+            if (texture->LoadImage(std::span<const uint8_t>(r.bytes.data(), r.bytes.size()))) {
+              r.texture = std::move(texture);
+            } else {
+              r.error = "the reply is not a picture that can be decoded";
+            }
+            LogReply(method, endpoint, r);
+            done(std::move(r));
+          });
+      return;
     }
-    Debug::Log("WebRequest " + t.method + " " + t.endpoint + " -> " + std::to_string(r.status) + ", " +
-               std::to_string(r.bytes.size()) + " bytes" + (r.error.empty() ? "" : " (not a picture)"));
+    LogReply(t.method, t.endpoint, r);
   } else {
     r.status = 0;
     r.timedOut = code == CURLE_OPERATION_TIMEDOUT;
@@ -154,9 +167,11 @@ HttpClient& HttpClient::Shared() {
 }
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-  // The main-thread queue and the log are made first, so they outlive this
-  // client at exit: the network thread uses both until it is joined.
+  // The main-thread queue, the worker pool and the log are made first, so
+  // they outlive this client at exit: the network thread uses them until it
+  // is joined.
   MainThreadQueue::Instance();
+  WorkerPool::Shared();
   Debug::RemoveSink(0);  // no sink has id 0; this only makes the log's state
   curl_global_init(CURL_GLOBAL_DEFAULT);
   impl_->multi = curl_multi_init();
