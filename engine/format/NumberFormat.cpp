@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,26 +13,6 @@ namespace {
 
 constexpr int kDoublePrecision = 15;
 constexpr int kFloatPrecision = 7;
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsAsciiSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsAsciiSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // A decimal number 0.d1d2d3... x 10^scale. Empty digits is zero.
 struct Decimal {
@@ -51,7 +32,7 @@ Decimal ToDecimal(double value, int precision) {
   // buf is "d.ddd...e+XX" (or "de+XX" when precision is 1).
   const char* p = buf;
   while (*p != '\0' && *p != 'e') {
-    if (IsDigit(*p)) d.digits += *p;
+    if (IsAsciiDigit(*p)) d.digits += *p;
     ++p;
   }
   int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
@@ -160,7 +141,7 @@ struct NumberFormatCode {
 
 bool ParseNumberFormat(std::string_view format, NumberFormatCode& code) {
   if (format.empty()) return false;
-  char kind = LowerAscii(format[0]);
+  char kind = ToLowerAscii(format[0]);
   if (kind != 'n' && kind != 'f') return false;
   code.grouped = kind == 'n';
   std::string_view digits = format.substr(1);
@@ -168,7 +149,7 @@ bool ParseNumberFormat(std::string_view format, NumberFormatCode& code) {
   if (digits.size() > 2) return false;
   code.decimals = 0;
   for (char c : digits) {
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
     code.decimals = code.decimals * 10 + (c - '0');
   }
   return true;
@@ -200,12 +181,12 @@ bool ScanNumber(std::string_view s, int64_t& order) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t intStart = i;
-  while (i < s.size() && IsDigit(s[i])) ++i;
+  while (i < s.size() && IsAsciiDigit(s[i])) ++i;
   size_t intEnd = i;
   size_t fracStart = i, fracEnd = i;
   if (i < s.size() && s[i] == '.') {
     fracStart = ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
+    while (i < s.size() && IsAsciiDigit(s[i])) ++i;
     fracEnd = i;
   }
   if (intEnd == intStart && fracEnd == fracStart) return false;
@@ -214,8 +195,8 @@ bool ScanNumber(std::string_view s, int64_t& order) {
     ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i == s.size() || !IsDigit(s[i])) return false;
-    while (i < s.size() && IsDigit(s[i])) {
+    if (i == s.size() || !IsAsciiDigit(s[i])) return false;
+    while (i < s.size() && IsAsciiDigit(s[i])) {
       if (exponent < 1'000'000) exponent = exponent * 10 + (s[i] - '0');
       ++i;
     }
@@ -237,7 +218,7 @@ bool ScanNumber(std::string_view s, int64_t& order) {
 
 template <typename Int>
 std::optional<Int> ParseInteger(std::string_view text) {
-  std::string_view s = Trim(text);
+  std::string_view s = TrimAscii(text);
   // from_chars takes a '-' but not a '+'; allow one sign of either kind.
   size_t digitsAt = 0;
   if (!s.empty() && s.front() == '+') {
@@ -245,7 +226,7 @@ std::optional<Int> ParseInteger(std::string_view text) {
   } else if (!s.empty() && s.front() == '-') {
     digitsAt = 1;
   }
-  if (digitsAt >= s.size() || !IsDigit(s[digitsAt])) return std::nullopt;
+  if (digitsAt >= s.size() || !IsAsciiDigit(s[digitsAt])) return std::nullopt;
   Int value{};
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
@@ -265,7 +246,7 @@ Culture CultureFromLanguage(std::string_view language) {
       {"German", Culture::DeDE},
   };
   for (const Entry& e : kLanguages) {
-    if (EqualsIgnoreCase(e.name, language)) return e.culture;
+    if (EqualsIgnoreCaseAscii(e.name, language)) return e.culture;
   }
   return Culture::Invariant;
 }
@@ -280,7 +261,7 @@ Culture CultureFromCode(std::string_view code) {
       {"it-IT", Culture::ItIT}, {"fr-FR", Culture::FrFR}, {"de-DE", Culture::DeDE},
   };
   for (const Entry& e : kCodes) {
-    if (EqualsIgnoreCase(e.code, code)) return e.culture;
+    if (EqualsIgnoreCaseAscii(e.code, code)) return e.culture;
   }
   return Culture::Invariant;
 }
@@ -347,7 +328,7 @@ std::string FormatWholeExact(double value) {
 }
 
 std::optional<double> ParseDouble(std::string_view text, bool acceptDecimalComma) {
-  std::string s(Trim(text));
+  std::string s(TrimAscii(text));
   if (acceptDecimalComma && s.find('.') == std::string::npos) {
     size_t comma = s.find(',');
     if (comma != std::string::npos && s.find(',', comma + 1) == std::string::npos) s[comma] = '.';

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/WorkerPool.h"
@@ -47,12 +47,6 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-std::string Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return std::string(s);
-}
-
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   std::string_view line(data, size * count);
@@ -61,9 +55,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     // the final reply's headers.
     t->replyHeaders.clear();
   } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
-    std::string name = Trim(line.substr(0, colon));
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string value = Trim(line.substr(colon + 1));
+    std::string name = ToLowerAscii(TrimAscii(line.substr(0, colon)));
+    std::string value(TrimAscii(line.substr(colon + 1)));
     auto [it, inserted] = t->replyHeaders.emplace(name, value);
     if (!inserted) it->second += ", " + value;
   }

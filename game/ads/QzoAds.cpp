@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <any>
-#include <cctype>
 #include <exception>
 #include <random>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,10 +37,7 @@ std::string Text(const std::any& arg) {
 
 // "true" or "false" in any letter case, blanks around ignored.
 bool ParseBool(const std::string& text, bool& value) {
-  size_t b = text.find_first_not_of(" \t\r\n");
-  size_t e = text.find_last_not_of(" \t\r\n");
-  std::string t = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string t = ToLowerAscii(TrimAscii(text));
   if (t == "true") value = true;
   else if (t == "false") value = false;
   else return false;
