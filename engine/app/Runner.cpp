@@ -28,6 +28,11 @@ std::vector<RunnerOption>& extensionOptions() {
   return o;
 }
 
+std::vector<std::string>& extensionHelp() {
+  static std::vector<std::string> h;
+  return h;
+}
+
 std::vector<std::function<void(World&, const RunOptions&)>>& worldCreated() {
   static std::vector<std::function<void(World&, const RunOptions&)>> f;
   return f;
@@ -65,6 +70,8 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 }  // namespace
 
 void RunnerExtensions::AddOption(RunnerOption option) { extensionOptions().push_back(std::move(option)); }
+void RunnerExtensions::AddHelpText(std::string text) { extensionHelp().push_back(std::move(text)); }
+const std::vector<std::string>& RunnerExtensions::helpTexts() { return extensionHelp(); }
 void RunnerExtensions::OnWorldCreated(std::function<void(World&, const RunOptions&)> fn) {
   worldCreated().push_back(std::move(fn));
 }
@@ -175,10 +182,10 @@ std::string RunnerHelpText() {
     if (left.size() < 18) left.resize(18, ' ');
     t += "  " + left + "  " + o.help + "\n";
   }
+  t += "\n";
+  for (auto& h : extensionHelp()) t += h;
   t +=
-      "\n"
-      "Keys: arrows or WASD steer, throttle and brake, Space is nitro, Escape is\n"
-      "back, F11 toggles fullscreen; the mouse acts as a finger; gamepads work.\n"
+      "F11 toggles fullscreen; the mouse acts as a finger; gamepads work.\n"
       "Data lives in $XDG_DATA_HOME/redline (else ~/.local/share/redline).\n"
       "Settings: $XDG_CONFIG_HOME/redline/settings.json and REDLINE_* variables.\n";
   return t;

@@ -6,8 +6,8 @@
 // an event's signature: a listener or broadcast with another signature is a
 // logged error and does nothing. The table is global and outlives scenes.
 //
-//   Subscription s = Messenger::AddListener<int>("overtake", [this](int n) { ... });
-//   Messenger::Broadcast<int>("overtake", 3);
+//   Subscription s = Messenger::AddListener<int>("scored", [this](int n) { ... });
+//   Messenger::Broadcast<int>("scored", 3);
 //
 // A Subscription removes its listener when destroyed (or on Reset()).
 //

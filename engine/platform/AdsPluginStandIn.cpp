@@ -294,7 +294,7 @@ void AdsPluginStandIn::Register(JavaBridge& bridge, std::shared_ptr<AdsPluginSta
     return JavaValue(p->adReward_);
   });
 
-  // Banner and the race screens.
+  // Banner and the in-game screens.
   on("EnterInGame", [p](const JavaArgs&) {
     std::lock_guard<std::mutex> lock(p->mutex_);
     p->inGame_ = true;
