@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -247,14 +248,18 @@ TEST_F(WebRequestTest, PicturesAreDecodedOffTheNetworkThread) {
   server_.OnGet("/dot.png", [&](const LoopbackRequest&) {
     return LoopbackReply{200, testsupport::EncodePng(1, 1, rgba), "image/png"};
   });
-  std::atomic<bool> release{false};
+  // Shared with the blocking jobs, and the pool idle again before the test ends.
+  auto release = std::make_shared<std::atomic<bool>>(false);
   struct Release {
-    std::atomic<bool>& flag;
-    ~Release() { flag = true; }
+    std::shared_ptr<std::atomic<bool>> flag;
+    ~Release() {
+      *flag = true;
+      engine::WorkerPool::Shared().WaitIdle();
+    }
   } releaseOnExit{release};
   for (int i = 0; i < 4; ++i)  // the shared pool's threads
-    engine::WorkerPool::Shared().Submit([&release] {
-      for (int ms = 0; ms < 10000 && !release; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::WorkerPool::Shared().Submit([release] {
+      for (int ms = 0; ms < 10000 && !*release; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
 
   std::optional<WebResponse> picture;
@@ -264,7 +269,7 @@ TEST_F(WebRequestTest, PicturesAreDecodedOffTheNetworkThread) {
   world().RunFrames(5);
   EXPECT_FALSE(picture.has_value());
 
-  release = true;
+  *release = true;
   ASSERT_TRUE(RunUntil([&] { return picture.has_value(); }));
   ASSERT_NE(picture->texture, nullptr);
   EXPECT_EQ(picture->texture->GetPixel32(0, 0).r, 255);
