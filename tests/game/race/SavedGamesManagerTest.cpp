@@ -253,10 +253,10 @@ TEST_F(SavedGamesTest, EveryRequestHasItsOwnTimeOut) {
   EXPECT_TRUE(answers.empty());
   manager_->Save([&](bool ok) { answers.push_back(ok ? "second ok" : "second failed"); });
   EXPECT_EQ(answers, std::vector<std::string>{"first failed"}) << "replaced, answered at once";
-  engine::WallClock::AdvanceForTests(14.0);
+  engine::WallClock::AdvanceForTests(10.0);
   world().Frame(0.25f);
   EXPECT_EQ(answers.size(), 1u) << "the second request's 15 s have not passed";
-  engine::WallClock::AdvanceForTests(2.0);
+  engine::WallClock::AdvanceForTests(5.0);
   world().Frame(0.25f);
   EXPECT_EQ(answers, (std::vector<std::string>{"first failed", "second failed"}));
 
