@@ -246,6 +246,7 @@ const bool registered = SceneManager::RegisterScene(kSceneName, BuildScene, 0);
 const bool options = [] {
   RunnerExtensions::AddOption({"--trace-startup", false, "print one line per start-up step"});
   RunnerExtensions::AddOption({"--exit-when-menu", false, "stop once the menu shows its first screen"});
+  RunnerExtensions::AddHelpText("Keys: arrows or WASD steer, throttle and brake, Space is nitro, Escape is back.\n");
   RunnerExtensions::OnWorldCreated([](World& world, const RunOptions& options) {
     // The plugins' stand-ins are in place before the first scene calls them.
     JavaBridge::Instance();

@@ -4,12 +4,12 @@
 // state, or from any state) guarded by conditions on the parameters and an
 // optional exit time.
 //
-//   auto c = std::make_shared<AnimatorController>("Arms");
-//   c->AddParameter("Acelerar", AnimatorControllerParameterType::Int);
+//   auto c = std::make_shared<AnimatorController>("Door");
+//   c->AddParameter("Open", AnimatorControllerParameterType::Int);
 //   c->AddState({.name = "Idle", .length = 1.0f, .loop = true});
-//   c->AddState({.name = "Throttle", .length = 0.5f});
-//   c->AddTransition({.from = "Idle", .to = "Throttle",
-//                     .conditions = {{AnimatorConditionMode::Equals, "Acelerar", 1}}});
+//   c->AddState({.name = "Opening", .length = 0.5f});
+//   c->AddTransition({.from = "Idle", .to = "Opening",
+//                     .conditions = {{AnimatorConditionMode::Equals, "Open", 1}}});
 #include <memory>
 #include <string>
 #include <string_view>

@@ -93,7 +93,7 @@ void DesktopInput::press(KeyCode key, bool down) {
 }
 
 void DesktopInput::updatePadAxes() {
-  // The triggers throttle and brake; with both released the stick does.
+  // The triggers drive "Vertical" (right up, left down); with both released the stick does.
   float vertical = rightTrigger_ - leftTrigger_;
   if (std::fabs(vertical) < 0.01f) vertical = -stickY_;  // SDL's y grows downwards
   InputInjector::SetAxis("Horizontal", stickX_);

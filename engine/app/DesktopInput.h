@@ -2,18 +2,17 @@
 // Desktop input for the game, from SDL's events, into the engine's input
 // (InputInjector, so it lands at the start of the next frame):
 //
-//   keyboard   every key as its KeyCode: arrows or WASD steer, throttle and
-//              brake through the "Horizontal" and "Vertical" axes, Space is
-//              the nitro key, Escape the back key; typed text goes to input
-//              fields
+//   keyboard   every key as its KeyCode; arrows or WASD also drive the
+//              "Horizontal" and "Vertical" axes, Escape is the back key;
+//              typed text goes to input fields
 //   mouse      the left button is a single finger (id 0): press, drag and
 //              release, with the mouse position and buttons reported too
 //   gamepads   the left stick's x is "Horizontal"; the triggers give
-//              "Vertical" (right throttles, left brakes), else the stick's
-//              y does; A is Space (nitro), B and Back are Escape, Start is
-//              Return, the d-pad the arrows
+//              "Vertical" (right up, left down), else the stick's y does;
+//              A is Space, B and Back are Escape, Start is Return, the d-pad
+//              the arrows
 //   tilt       the accelerometer follows "Horizontal", as if the phone were
-//              tilted that far, for games set to tilt steering
+//              tilted that far, for games that read the tilt
 //
 // Screen positions are pixels from the lower-left corner, as the engine's
 // input reads them; SDL counts from the top.

@@ -32,6 +32,11 @@ std::vector<RunnerOption>& extensionOptions() {
   return o;
 }
 
+std::vector<std::string>& extensionHelp() {
+  static std::vector<std::string> h;
+  return h;
+}
+
 std::vector<std::function<void(World&, const RunOptions&)>>& worldCreated() {
   static std::vector<std::function<void(World&, const RunOptions&)>> f;
   return f;
@@ -111,6 +116,8 @@ const char* SignalName(int signal) {
 }  // namespace
 
 void RunnerExtensions::AddOption(RunnerOption option) { extensionOptions().push_back(std::move(option)); }
+void RunnerExtensions::AddHelpText(std::string text) { extensionHelp().push_back(std::move(text)); }
+const std::vector<std::string>& RunnerExtensions::helpTexts() { return extensionHelp(); }
 void RunnerExtensions::OnWorldCreated(std::function<void(World&, const RunOptions&)> fn) {
   worldCreated().push_back(std::move(fn));
 }
@@ -235,11 +242,10 @@ std::string RunnerHelpText() {
   }
   t += "\nScenes:";
   for (const std::string& scene : SceneManager::RegisteredScenes()) t += " " + scene;
+  t += "\n\n";
+  for (auto& h : extensionHelp()) t += h;
   t +=
-      "\n"
-      "\n"
-      "Keys: arrows or WASD steer, throttle and brake, Space is nitro, Escape is\n"
-      "back, F11 toggles fullscreen; the mouse acts as a finger; gamepads work.\n"
+      "F11 toggles fullscreen; the mouse acts as a finger; gamepads work.\n"
       "Data lives in $XDG_DATA_HOME/redline (else ~/.local/share/redline), with the\n"
       "log of the last run in redline.log.\n"
       "Settings: $XDG_CONFIG_HOME/redline/settings.json and REDLINE_* variables.\n";

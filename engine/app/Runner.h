@@ -61,9 +61,13 @@ class RunnerExtensions {
  public:
   static void AddOption(RunnerOption option);
   static RunControl& Control();
+  // Lines the game adds to --help after the options (its controls, say);
+  // `text` ends with a newline.
+  static void AddHelpText(std::string text);
   // Called once the world exists and before the first scene loads.
   static void OnWorldCreated(std::function<void(World&, const RunOptions&)> fn);
   static const std::vector<RunnerOption>& options();
+  static const std::vector<std::string>& helpTexts();
   static void runWorldCreated(World& world, const RunOptions& options);
 };
 

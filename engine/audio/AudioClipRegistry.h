@@ -1,5 +1,5 @@
 #pragma once
-// Clips by resource path ("Sounds/Engine/Throttle"). Content code registers
+// Clips by resource path ("Sounds/Ui/Click"). Content code registers
 // the clips it builds; AudioClip::Load also keeps each decoded file here so a
 // path is read once. Registrations last for the whole run.
 #include <filesystem>

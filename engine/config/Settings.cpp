@@ -1,6 +1,5 @@
 #include "engine/config/Settings.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/config/XdgDirs.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -33,12 +33,6 @@ std::string DoubleText(double value) {
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 const char* SourceName(Settings::Source source) {
@@ -69,7 +63,7 @@ std::string Settings::EnvironmentName(std::string_view key) {
     if (c == '.' || c == '-') {
       name += '_';
     } else {
-      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      name += ToUpperAscii(c);
     }
   }
   return name;
@@ -114,6 +108,15 @@ void Settings::DeclareSecret(std::string_view key) {
   if (droppedDefault) {
     Debug::LogError("Settings: " + Quoted(key) + " is secret and cannot have a default; the default was dropped");
   }
+}
+
+SecretSetting::SecretSetting(std::string_view key) {
+  Settings& settings = Settings::Instance();
+  {
+    std::lock_guard lock(settings.mutex_);
+    settings.installedSecrets_.emplace(key);
+  }
+  settings.DeclareSecret(key);
 }
 
 bool Settings::IsSecret(std::string_view key) const {
@@ -165,7 +168,7 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 bool Settings::GetBool(std::string_view key, bool fallback) const {
   std::optional<Found> found = Lookup(key);
   if (!found) return fallback;
-  std::string text = Lower(found->value);
+  std::string text = ToLowerAscii(found->value);
   if (text == "1" || text == "true" || text == "yes" || text == "on") return true;
   if (text == "0" || text == "false" || text == "no" || text == "off") return false;
   ReportBadValue(key, *found, "a boolean");
@@ -292,7 +295,7 @@ void Settings::ResetForTests() {
   overrides_.clear();
   file_.clear();
   defaults_.clear();
-  secrets_.clear();
+  secrets_ = installedSecrets_;
   filePath_.clear();
 }
 

@@ -5,7 +5,9 @@
 //   3. the settings file (a flat JSON object of string, number or bool values),
 //   4. defaults registered in code.
 // Secret keys (push keys, service tokens) have no default and their values are
-// never logged nor described: messages about them name only the key.
+// never logged nor described: messages about them name only the key. Every
+// secret is declared where the settings are made, by a SecretSetting at
+// static-initialisation time, so no path can read, log or describe one first.
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -62,7 +64,8 @@ class Settings {
   // the layer it comes from; for --help style output.
   std::string Describe() const;
 
-  // Forgets every default, override, secret and the file layer.
+  // Forgets every default, override and the file layer, and every secret
+  // but those of SecretSetting.
   void ResetForTests();
 
  private:
@@ -80,7 +83,15 @@ class Settings {
   Layer file_;
   Layer defaults_;
   std::set<std::string, std::less<>> secrets_;
+  std::set<std::string, std::less<>> installedSecrets_;  // from SecretSetting; kept across resets
   std::filesystem::path filePath_;
+  friend struct SecretSetting;
+};
+
+// Declares a secret for the whole run, at static-initialisation time:
+//   static const engine::SecretSetting kPushKey("push.key");
+struct SecretSetting {
+  explicit SecretSetting(std::string_view key);
 };
 
 }  // namespace engine

@@ -105,11 +105,17 @@ void GameObject::SetActive(bool active) {
   World::current().refreshHierarchy(this);
 }
 
+std::vector<Component*> GameObject::componentsNow() const {
+  std::vector<Component*> now;
+  now.reserve(components_.size());
+  for (auto& c : components_) now.push_back(c.get());
+  return now;
+}
+
 void GameObject::SendMessage(std::string_view method, const std::any& arg) {
-  // Index loop: a handler may add components.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(components_[i].get()); mb && !mb->destroyed())
-      mb->ReceiveMessage(method, arg);
+  // The components of the moment: a handler may add or destroy some.
+  for (Component* c : componentsNow()) {
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(c); mb && !mb->destroyed()) mb->ReceiveMessage(method, arg);
   }
 }
 

@@ -2,7 +2,8 @@
 // A game object: a name, a tag, a layer, an active flag, a Transform (or a
 // RectTransform) and components. Scenes own their objects, objects own their
 // components. Hold objects through Ref<T>; raw pointers are only valid until
-// the end of the frame in which the target is destroyed.
+// the end of the frame in which the target is destroyed (DestroyImmediate
+// included: its notices run at once, the memory goes at the end of the frame).
 #include <any>
 #include <functional>
 #include <memory>
@@ -45,7 +46,7 @@ class GameObject final : public Object {
 
   Transform* transform() const { return transform_; }
   Scene* scene() const { return scene_; }
-  // Destruction has run (the object is about to be freed).
+  // Destruction has run (the object is freed at the end of the frame).
   bool destroyed() const { return destroyed_; }
 
   template <class T, class... Args> T* AddComponent(Args&&... args);
@@ -88,6 +89,8 @@ class GameObject final : public Object {
   void attach(std::unique_ptr<Component> component);
   void replaceTransform(std::unique_ptr<Component> transform, bool keepOwnValues = false);
   static void bumpChangeCounts(Transform* t);
+  // The components as they are now, for walks whose notices may change the list.
+  std::vector<Component*> componentsNow() const;
   static void setCloner(Component* c, Component::Cloner cloner) { c->cloner_ = cloner; }
 
   std::string name_;

@@ -1,6 +1,19 @@
 #include "engine/core/MainThreadQueue.h"
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
+namespace {
+std::atomic<std::thread::id> g_mainThread{};
+}  // namespace
+
+void MainThreadQueue::MarkMainThread() { g_mainThread.store(std::this_thread::get_id()); }
+
+bool MainThreadQueue::OnMainThread() {
+  std::thread::id main = g_mainThread.load();
+  return main == std::thread::id() || main == std::this_thread::get_id();
+}
 
 MainThreadQueue& MainThreadQueue::Instance() {
   static MainThreadQueue q;

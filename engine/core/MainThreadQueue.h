@@ -11,6 +11,11 @@ class MainThreadQueue {
  public:
   static MainThreadQueue& Instance();
 
+  // The game's main thread is the one that made the running World (each
+  // World marks its thread). Safe from any thread; true before any World.
+  static void MarkMainThread();
+  static bool OnMainThread();
+
   void Post(std::function<void()> job);
   // Runs every job posted before the call; jobs posted while running wait for
   // the next drain. Returns how many ran.

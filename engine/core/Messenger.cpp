@@ -1,9 +1,11 @@
 #include "engine/core/Messenger.h"
 
+#include <cassert>
 #include <map>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 namespace {
@@ -13,6 +15,8 @@ struct Event {
   std::vector<std::shared_ptr<Messenger::Listener>> listeners;
 };
 
+// The lock keeps the table whole if a release build is misused off the main
+// thread; it does not make listeners safe to call there (see Messenger.h).
 struct Table {
   std::recursive_mutex mutex;
   std::map<std::string, Event, std::less<>> events;
@@ -43,7 +47,15 @@ void Subscription::Reset() {
   }
 }
 
+bool Messenger::requireMainThread(std::string_view name) {
+  if (MainThreadQueue::OnMainThread()) return true;
+  Debug::LogError("Messenger: \"" + std::string(name) + "\" used off the main thread; post the work to the main thread");
+  assert(!"Messenger is used on the main thread only");
+  return false;
+}
+
 Subscription Messenger::addListener(std::string_view name, std::type_index signature, std::any fn) {
+  requireMainThread(name);
   Table& t = table();
   std::lock_guard lock(t.mutex);
   auto it = t.events.find(name);
@@ -91,6 +103,9 @@ Messenger::ListenerList::~ListenerList() {
 }
 
 bool Messenger::snapshot(std::string_view name, std::type_index signature, ListenerVector& out) {
+  // A release build sends nothing from another thread rather than call
+  // listeners that may be going away.
+  if (!requireMainThread(name)) return false;
   Table& t = table();
   std::lock_guard lock(t.mutex);
   auto it = t.events.find(name);
@@ -105,6 +120,7 @@ bool Messenger::snapshot(std::string_view name, std::type_index signature, Liste
 }
 
 void Messenger::remove(const std::string& name, uint64_t id, bool logIfMissing) {
+  requireMainThread(name);
   Table& t = table();
   std::lock_guard lock(t.mutex);
   auto it = t.events.find(name);

@@ -6,10 +6,16 @@
 // an event's signature: a listener or broadcast with another signature is a
 // logged error and does nothing. The table is global and outlives scenes.
 //
-//   Subscription s = Messenger::AddListener<int>("overtake", [this](int n) { ... });
-//   Messenger::Broadcast<int>("overtake", 3);
+//   Subscription s = Messenger::AddListener<int>("scored", [this](int n) { ... });
+//   Messenger::Broadcast<int>("scored", 3);
 //
 // A Subscription removes its listener when destroyed (or on Reset()).
+//
+// Main thread only: listeners, broadcasts and subscriptions are used on the
+// game's main thread. Debug builds stop on any other thread, and a release
+// build logs and sends nothing from there (a broadcast on another thread
+// could call a listener after its subscription has gone). Work on pool threads hands its result over through
+// MainThreadQueue and broadcasts from there.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -84,7 +90,7 @@ class Messenger {
   template <class... A>
   static void Broadcast(std::string_view name, A... args) {
     ListenerList listeners;
-    if (!snapshot(name, std::type_index(typeid(void (*)(A...))), listeners.get())) return;
+    if (!snapshot(name, std::type_index(typeid(void (*)(A...))), listeners.get())) return;  // checks the thread
     for (auto& l : listeners.get()) {
       if (!l->active) continue;
       auto* fn = std::any_cast<std::function<void(A...)>>(&l->fn);
@@ -125,6 +131,8 @@ class Messenger {
   // the signature is not the event's, logged).
   static bool snapshot(std::string_view name, std::type_index signature, std::vector<std::shared_ptr<Listener>>& out);
   static void remove(const std::string& name, uint64_t id, bool logIfMissing);
+  // Off the main thread: logs, stops a debug build, answers false.
+  static bool requireMainThread(std::string_view name);
 };
 
 }  // namespace engine

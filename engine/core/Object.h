@@ -25,6 +25,11 @@ class Object {
   const std::shared_ptr<detail::ObjectCell>& lifeCell() const { return cell_; }
 
  private:
+  friend class World;
+  // Destroyed: handles read empty from now on, though the memory lives on
+  // until the world's end-of-frame sweep.
+  void endLife() { cell_->alive = false; }
+
   uint64_t id_;
   std::shared_ptr<detail::ObjectCell> cell_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Seeded pseudo-random numbers with our own algorithm (xorshift128 seeded by
 // a 32-bit linear congruential expansion), so a seed gives the same sequence
-// on every platform and standard library. Race traffic is laid out from a
-// seed stored in ghost runs: the order and number of draws are binding.
+// on every platform and standard library. Game code may lay things out from
+// a seed it stores: the order and number of draws are then binding.
 #include <cstdint>
 
 namespace engine {
@@ -30,7 +30,7 @@ class RandomGenerator {
   uint32_t s0_, s1_, s2_, s3_;
 };
 
-// The one shared generator of the riding and traffic code.
+// The one shared generator, for the game code that draws from a seed.
 class Random {
  public:
   static void InitState(int seed) { shared().InitState(static_cast<uint32_t>(seed)); }

@@ -10,10 +10,11 @@
 // A started routine runs at once up to its first wait. Waits for frames,
 // seconds (scaled or unscaled), predicates and operations resume in the
 // routine phase after Update; WaitForEndOfFrame after rendering;
-// WaitForFixedUpdate after the physics step. Awaiting another Routine (or the
-// handle of a started one) resumes when that one has finished. A routine is
-// stopped by handle, by StopAllCoroutines, when its behaviour is destroyed or
-// when its object is deactivated.
+// WaitForFixedUpdate after the physics step. Waits on work outside the frame
+// loop use WaitForWallSeconds. Awaiting another Routine (or the handle of a
+// started one) resumes when that one has finished. A routine is stopped by
+// handle, by StopAllCoroutines, when its behaviour is destroyed or when its
+// object is deactivated.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -33,6 +34,7 @@ enum class WaitKind : uint8_t {
   NextFrame,     // the routine phase of a later frame
   ScaledTime,    // Time.time >= until
   UnscaledTime,  // Time.unscaledTime >= until
+  WallTime,      // WallClock::Now() >= until
   Predicate,     // pred() answers true (checked each frame)
   EndOfFrame,
   FixedUpdate,
@@ -110,6 +112,7 @@ void setWait(RoutinePromiseBase& p, WaitKind kind, double until = 0.0,
              std::function<bool()> pred = nullptr, AsyncOperationPtr op = nullptr, uint64_t waitOn = 0);
 double scaledNow();
 double unscaledNow();
+double wallNow();
 uint64_t startChild(RoutinePromiseBase& parent, Routine routine);  // 0 if it finished at once
 bool routineRunning(uint64_t id);
 
@@ -117,6 +120,16 @@ template <WaitKind K>
 struct SimpleWait {
   bool await_ready() const noexcept { return false; }
   template <class P> void await_suspend(std::coroutine_handle<P> h) { setWait(h.promise(), K); }
+  void await_resume() const noexcept {}
+};
+
+// Resumes once the clock read by `Now` has gone `seconds` past the start of the wait.
+template <class Seconds, WaitKind K, double (*Now)()>
+struct TimedWait {
+  explicit TimedWait(Seconds seconds) : seconds(seconds) {}
+  Seconds seconds;
+  bool await_ready() const noexcept { return false; }
+  template <class P> void await_suspend(std::coroutine_handle<P> h) { setWait(h.promise(), K, Now() + seconds); }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
@@ -127,25 +140,19 @@ struct WaitForEndOfFrame : detail::SimpleWait<detail::WaitKind::EndOfFrame> {};
 struct WaitForFixedUpdate : detail::SimpleWait<detail::WaitKind::FixedUpdate> {};
 
 // Seconds of scaled time (stretched by Time.timeScale).
-struct WaitForSeconds {
-  explicit WaitForSeconds(float seconds) : seconds(seconds) {}
-  float seconds;
-  bool await_ready() const noexcept { return false; }
-  template <class P> void await_suspend(std::coroutine_handle<P> h) {
-    detail::setWait(h.promise(), detail::WaitKind::ScaledTime, detail::scaledNow() + seconds);
-  }
-  void await_resume() const noexcept {}
+struct WaitForSeconds : detail::TimedWait<float, detail::WaitKind::ScaledTime, &detail::scaledNow> {
+  using TimedWait::TimedWait;
 };
 
-// Seconds of unscaled time (runs on during pause and countdown).
-struct WaitForSecondsRealtime {
-  explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
-  float seconds;
-  bool await_ready() const noexcept { return false; }
-  template <class P> void await_suspend(std::coroutine_handle<P> h) {
-    detail::setWait(h.promise(), detail::WaitKind::UnscaledTime, detail::unscaledNow() + seconds);
-  }
-  void await_resume() const noexcept {}
+// Seconds of unscaled game time (runs on while the time scale is 0).
+struct WaitForSecondsRealtime : detail::TimedWait<float, detail::WaitKind::UnscaledTime, &detail::unscaledNow> {
+  using TimedWait::TimedWait;
+};
+
+// Seconds of wall time, for a time-out on work outside the frame loop (a
+// reply, a plugin's answer); see WallClock.h.
+struct WaitForWallSeconds : detail::TimedWait<double, detail::WaitKind::WallTime, &detail::wallNow> {
+  using TimedWait::TimedWait;
 };
 
 // Resumes in the first frame in which the predicate answers true.

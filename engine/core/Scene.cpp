@@ -10,14 +10,14 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> roots;
   for (auto& go : objects_)
-    if (!go->transform()->parent()) roots.push_back(go.get());
+    if (!go->transform()->parent() && !go->destroyed()) roots.push_back(go.get());
   return roots;
 }
 
 int Scene::rootCount() const {
   int n = 0;
   for (auto& go : objects_)
-    if (!go->transform()->parent()) ++n;
+    if (!go->transform()->parent() && !go->destroyed()) ++n;
   return n;
 }
 

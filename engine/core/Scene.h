@@ -24,8 +24,8 @@ class Scene {
 
   std::vector<GameObject*> GetRootGameObjects() const;
   int rootCount() const;
-  // Every object, roots and children, in creation order (destroyed ones
-  // excluded).
+  // Every object, roots and children, in creation order; objects destroyed
+  // this frame are still listed (destroyed() tells) until the frame ends.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
  private:

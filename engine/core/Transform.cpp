@@ -257,7 +257,7 @@ int Transform::GetSiblingIndex() const {
     Scene* s = gameObject()->scene();
     int i = 0;
     for (auto& go : s->objects()) {
-      if (go->transform()->parent_) continue;
+      if (go->transform()->parent_ || (go->destroyed() && go->transform() != this)) continue;
       if (go->transform() == this) return i;
       ++i;
     }

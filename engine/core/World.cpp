@@ -1,8 +1,6 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <chrono>
-#include <map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -12,26 +10,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 namespace {
 
 World* g_current = nullptr;
-
-double steadySeconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-struct SceneEntry {
-  SceneManager::Builder builder;
-  int buildIndex;
-};
-
-std::map<std::string, SceneEntry, std::less<>>& sceneRegistry() {
-  static std::map<std::string, SceneEntry, std::less<>> r;
-  return r;
-}
 
 void collectSubtree(GameObject* go, std::vector<GameObject*>& out) {
   out.push_back(go);
@@ -48,7 +32,8 @@ World::World()
   ddolScene_->loaded_ = true;
   ddolScene_->dontDestroyOnLoad_ = true;
   templateScene_->live_ = false;
-  time_.realtimeStart = steadySeconds();
+  time_.realtimeStart = WallClock::Now();
+  MainThreadQueue::MarkMainThread();
   MainThreadQueue::Instance().Clear();
 }
 
@@ -65,8 +50,8 @@ World::~World() {
   for (auto& e : routines_)
     if (e->handle) e->handle.destroy();
   routines_.clear();
+  sweepDestroyed();
   scenes_.clear();
-  componentGraveyard_.clear();
   // Services go last, newest first, once nothing refers to them.
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   Messenger::Cleanup();
@@ -132,6 +117,7 @@ void World::Frame(float dt) {
   runHooks(HookPhase::Render);
   resumeRoutines(detail::WaitKind::EndOfFrame);
   processDestroys();
+  sweepDestroyed();
   pruneRoutines();
   compactTickList();
   runHooks(HookPhase::EndOfFrame);
@@ -284,7 +270,10 @@ void World::notifyHierarchy(GameObject* go) {
     for (auto& c : go->components_)
       if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) stopRoutinesOf(mb);
   }
-  for (size_t i = 0; i < go->components_.size(); ++i) refreshLifecycle(go->components_[i].get());
+  // A notice may destroy components of this object, which leave the list at
+  // once; the ones taken here stay allocated until the end of the frame.
+  // (One added by a notice has had its own notices when it was added.)
+  for (Component* c : go->componentsNow()) refreshLifecycle(c);
   auto children = go->transform_->children();  // notices may re-parent
   for (Transform* child : children)
     if (child->parent() == go->transform_) notifyHierarchy(child->gameObject());
@@ -350,82 +339,93 @@ void World::processDestroys() {
   destroyBatch_.clear();
 }
 
+void World::disableForDestroy(Component* c) {
+  if (c->enabledNotified_ && !c->destroyed_) {
+    c->enabledNotified_ = false;
+    c->OnDisable();
+  }
+}
+
+void World::tearDown(Component* c) {
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+  unregisterTick(c);
+  if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) stopRoutinesOf(mb);
+  std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
+  std::replace(startBatch_.begin(), startBatch_.end(), c, static_cast<Component*>(nullptr));
+}
+
+// What is destroyed gets its notices now and is freed only by the sweep at
+// the end of the frame: code that is running (a notice, an Update, a walk
+// over a scene) may still hold it, and GameObject.h promises raw pointers
+// stay valid until then. Refs read empty at once.
 void World::destroyNow(Object* object) {
   if (auto* t = dynamic_cast<Transform*>(object)) {
     Debug::LogError("Destroy: a Transform cannot be destroyed; destroy its object \"" + t->name() + "\"");
     return;
   }
-  ++destroyDepth_;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
-    if (!go->destroyed_) {
-      std::vector<GameObject*> subtree;
-      collectSubtree(go, subtree);
-      for (GameObject* g : subtree) g->destroyed_ = true;
-      // Disable notices first, then destroy notices, as a scene does.
-      for (GameObject* g : subtree)
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-          Component* c = g->components_[i].get();
-          if (c->enabledNotified_ && !c->destroyed_) {
-            c->enabledNotified_ = false;
-            c->OnDisable();
-          }
-        }
-      for (GameObject* g : subtree)
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-          Component* c = g->components_[i].get();
-          if (c->destroyed_) continue;
-          c->destroyed_ = true;
-          if (c->awoken_) c->OnDestroy();
-          unregisterTick(c);
-          if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) stopRoutinesOf(mb);
-          std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
-          std::replace(startBatch_.begin(), startBatch_.end(), c, static_cast<Component*>(nullptr));
-        }
-      go->transform_->detachFromParent();
+    if (go->destroyed_) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(go, subtree);
+    for (GameObject* g : subtree) g->destroyed_ = true;
+    // Disable notices first, then destroy notices, as a scene does. The
+    // component lists of destroyed objects no longer change.
+    for (GameObject* g : subtree)
+      for (size_t i = 0; i < g->components_.size(); ++i) disableForDestroy(g->components_[i].get());
+    for (GameObject* g : subtree)
+      for (size_t i = 0; i < g->components_.size(); ++i)
+        if (Component* c = g->components_[i].get(); !c->destroyed_) tearDown(c);
+    go->transform_->detachFromParent();
+    for (GameObject* g : subtree) {
+      g->endLife();
+      for (auto& c : g->components_) c->endLife();
     }
   } else if (auto* c = dynamic_cast<Component*>(object)) {
-    if (!c->destroyed_) {
-      if (c->enabledNotified_) {
-        c->enabledNotified_ = false;
-        c->OnDisable();
-      }
-      c->destroyed_ = true;
-      if (c->awoken_) c->OnDestroy();
-      unregisterTick(c);
-      if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) stopRoutinesOf(mb);
-      std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
-      std::replace(startBatch_.begin(), startBatch_.end(), c, static_cast<Component*>(nullptr));
-      GameObject* owner = c->gameObject_;
-      if (owner && !owner->destroyed_) {
-        auto& list = owner->components_;
-        for (auto it = list.begin(); it != list.end(); ++it) {
-          if (it->get() == c) {
-            componentGraveyard_.push_back(std::move(*it));
-            list.erase(it);
-            break;
-          }
+    if (c->destroyed_) return;
+    disableForDestroy(c);
+    tearDown(c);
+    GameObject* owner = c->gameObject_;
+    if (owner && !owner->destroyed_) {
+      // Out of its object's list now, so searches and later notices miss it.
+      auto& list = owner->components_;
+      for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+          componentGraveyard_.push_back(std::move(*it));
+          list.erase(it);
+          break;
         }
       }
     }
-  }
-  if (--destroyDepth_ == 0) {
-    // Free everything only once no notice is running any more.
-    auto sweep = [](Scene& s) { std::erase_if(s.objects_, [](const auto& g) { return g->destroyed_; }); };
-    for (auto& s : scenes_) sweep(*s);
-    sweep(*ddolScene_);
-    sweep(*templateScene_);
-    componentGraveyard_.clear();
+    c->endLife();
   }
 }
+
+void World::sweepDestroyed() {
+  // Taken out first: a destructor may create or destroy objects.
+  std::vector<std::unique_ptr<GameObject>> objects;
+  auto take = [&objects](Scene& s) {
+    for (auto& g : s.objects_)
+      if (g->destroyed_) objects.push_back(std::move(g));
+    std::erase(s.objects_, nullptr);
+  };
+  for (auto& s : scenes_) take(*s);
+  take(*ddolScene_);
+  take(*templateScene_);
+  auto components = std::move(componentGraveyard_);
+  auto scenes = std::move(retiredScenes_);
+  components.clear();
+  objects.clear();
+  scenes.clear();
+}
+
+void World::retireScene(std::unique_ptr<Scene> scene) { retiredScenes_.push_back(std::move(scene)); }
 
 void World::destroyAllIn(Scene& scene) {
   std::vector<GameObject*> roots;
   for (auto& go : scene.objects_)
     if (!go->transform_->parent() && !go->destroyed_) roots.push_back(go.get());
-  ++destroyDepth_;
   for (GameObject* r : roots) destroyNow(r);
-  --destroyDepth_;
-  destroyNow(nullptr);  // sweep
 }
 
 void World::moveToScene(GameObject* root, Scene& to) {
@@ -445,413 +445,5 @@ void World::moveToScene(GameObject* root, Scene& to) {
     g->scene_ = &to;
   }
 }
-
-// --------------------------------------------------------------- scenes ----
-
-bool World::setActiveScene(Scene* scene) {
-  if (!scene || !scene->loaded_ || scene == ddolScene_.get() || scene == templateScene_.get()) return false;
-  activeScene_ = scene;
-  return true;
-}
-
-Scene* World::sceneByName(std::string_view name) const {
-  for (auto& s : scenes_)
-    if (s->name() == name) return s.get();
-  return nullptr;
-}
-
-void World::requestLoad(std::string name, LoadSceneMode mode, AsyncOperationPtr op, bool async) {
-  loads_.push_back({std::move(name), mode, std::move(op), async, false});
-}
-
-void World::requestUnload(std::string name, AsyncOperationPtr op) {
-  loads_.push_back({std::move(name), LoadSceneMode::Additive, std::move(op), true, true});
-}
-
-int World::addSceneLoaded(std::function<void(Scene&, LoadSceneMode)> cb) {
-  int id = nextId_++;
-  sceneLoaded_.emplace_back(id, std::move(cb));
-  return id;
-}
-
-void World::removeSceneLoaded(int id) {
-  std::erase_if(sceneLoaded_, [id](const auto& p) { return p.first == id; });
-}
-
-void World::unloadScene(Scene* scene) {
-  if (!scene) return;
-  destroyAllIn(*scene);
-  bool wasActive = activeScene_ == scene;
-  std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
-  if (wasActive) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
-}
-
-void World::buildScene(Scene& scene, const std::string& name, LoadSceneMode mode) {
-  auto& reg = sceneRegistry();
-  auto it = reg.find(name);
-  Scene* previousBuilding = buildingScene_;
-  scene.building_ = true;
-  buildingScene_ = &scene;
-  if (it != reg.end() && it->second.builder) it->second.builder();
-  buildingScene_ = previousBuilding;
-  scene.building_ = false;
-  scene.loaded_ = true;
-  // Wake the new objects in creation order.
-  std::vector<GameObject*> objects;
-  for (auto& go : scene.objects_) objects.push_back(go.get());
-  for (GameObject* go : objects)
-    if (!go->transform_->parent()) refreshHierarchy(go);
-  auto callbacks = sceneLoaded_;
-  for (auto& [id, cb] : callbacks)
-    if (cb) cb(scene, mode);
-}
-
-Scene* World::loadSceneNow(const std::string& name, LoadSceneMode mode) {
-  auto& reg = sceneRegistry();
-  auto it = reg.find(name);
-  if (it == reg.end()) {
-    Debug::LogError("SceneManager: scene \"" + name + "\" is not registered");
-    return nullptr;
-  }
-  if (mode == LoadSceneMode::Single) {
-    auto old = std::move(scenes_);
-    scenes_.clear();
-    activeScene_ = nullptr;
-    for (auto& s : old) destroyAllIn(*s);
-    old.clear();
-  }
-  auto scene = std::make_unique<Scene>(name, it->second.buildIndex);
-  Scene* raw = scene.get();
-  scenes_.push_back(std::move(scene));
-  if (mode == LoadSceneMode::Single || !activeScene_) activeScene_ = raw;
-  buildScene(*raw, name, mode);
-  return raw;
-}
-
-void World::processSceneLoads() {
-  if (loads_.empty()) return;
-  auto requests = std::move(loads_);
-  loads_.clear();
-  bool asyncAhead = false;  // background loads finish one at a time, in order
-  std::vector<LoadRequest> keep;
-  for (auto& r : requests) {
-    if (r.unload) {
-      unloadScene(sceneByName(r.name));
-      if (r.op) r.op->complete();
-      continue;
-    }
-    if (!r.async) {
-      loadSceneNow(r.name, r.mode);
-      if (r.op) r.op->complete();
-      continue;
-    }
-    if (asyncAhead) {
-      keep.push_back(std::move(r));
-      continue;
-    }
-    asyncAhead = true;
-    r.framesLoading++;
-    float progress = std::min(0.9f, 0.3f * static_cast<float>(r.framesLoading));
-    r.op->setProgress(progress);
-    if (progress >= 0.9f && r.op->allowSceneActivation) {
-      loadSceneNow(r.name, r.mode);
-      r.op->complete();
-      asyncAhead = false;
-    } else {
-      keep.push_back(std::move(r));
-    }
-  }
-  for (auto& k : keep) loads_.push_back(std::move(k));
-}
-
-bool SceneManager::RegisterScene(std::string name, Builder builder, int buildIndex) {
-  sceneRegistry()[std::move(name)] = SceneEntry{std::move(builder), buildIndex};
-  return true;
-}
-
-bool SceneManager::IsRegistered(std::string_view name) {
-  return sceneRegistry().find(name) != sceneRegistry().end();
-}
-
-std::string SceneManager::FirstSceneName() {
-  for (auto& [name, e] : sceneRegistry())
-    if (e.buildIndex == 0) return name;
-  return {};
-}
-
-std::vector<std::string> SceneManager::RegisteredScenes() {
-  std::vector<std::string> names;
-  for (auto& [name, e] : sceneRegistry()) names.push_back(name);
-  return names;
-}
-
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  if (!IsRegistered(name)) {
-    Debug::LogError("SceneManager: scene \"" + std::string(name) + "\" is not registered");
-    return;
-  }
-  World::current().requestLoad(std::string(name), mode, nullptr, false);
-}
-
-AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-  if (!IsRegistered(name)) {
-    Debug::LogError("SceneManager: scene \"" + std::string(name) + "\" is not registered");
-    return nullptr;
-  }
-  auto op = std::make_shared<AsyncOperation>();
-  World::current().requestLoad(std::string(name), mode, op, true);
-  return op;
-}
-
-AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
-  auto op = std::make_shared<AsyncOperation>();
-  if (!World::current().sceneByName(name)) {
-    Debug::LogError("SceneManager: scene \"" + std::string(name) + "\" is not loaded");
-    return nullptr;
-  }
-  World::current().requestUnload(std::string(name), op);
-  return op;
-}
-
-Scene* SceneManager::GetActiveScene() { return World::current().activeScene(); }
-bool SceneManager::SetActiveScene(Scene* scene) { return World::current().setActiveScene(scene); }
-Scene* SceneManager::GetSceneByName(std::string_view name) { return World::current().sceneByName(name); }
-int SceneManager::sceneCount() { return static_cast<int>(World::current().loadedScenes().size()); }
-Scene* SceneManager::GetSceneAt(int index) {
-  auto& s = World::current().loadedScenes();
-  if (index < 0 || static_cast<size_t>(index) >= s.size()) return nullptr;
-  return s[static_cast<size_t>(index)].get();
-}
-int SceneManager::AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> callback) {
-  return World::current().addSceneLoaded(std::move(callback));
-}
-void SceneManager::RemoveSceneLoaded(int id) { World::current().removeSceneLoaded(id); }
-
-// ------------------------------------------------------------- routines ----
-
-RoutineHandle World::startRoutine(MonoBehaviour* owner, Routine routine) {
-  if (!routine.valid()) return {};
-  if (owner && (owner->destroyed() || !owner->gameObject() || !owner->gameObject()->activeInHierarchy())) {
-    Debug::LogError("Coroutine couldn't be started because the game object '" + owner->name() + "' is inactive");
-    return {};
-  }
-  auto e = std::make_unique<detail::RoutineEntry>();
-  e->id = nextRoutineId_++;
-  e->handle = routine.release();
-  e->owner = owner;
-  e->handle.promise().entry = e.get();
-  detail::RoutineEntry* raw = e.get();
-  routines_.push_back(std::move(e));
-  uint64_t id = raw->id;
-  resume(raw);
-  return RoutineHandle(id);
-}
-
-uint64_t World::startChildRoutine(detail::RoutineEntry* parent, Routine routine) {
-  if (!routine.valid()) return 0;
-  auto e = std::make_unique<detail::RoutineEntry>();
-  e->id = nextRoutineId_++;
-  e->handle = routine.release();
-  e->owner = parent ? parent->owner : nullptr;
-  e->handle.promise().entry = e.get();
-  detail::RoutineEntry* raw = e.get();
-  routines_.push_back(std::move(e));
-  uint64_t id = raw->id;
-  resume(raw);
-  return raw->finished ? 0 : id;
-}
-
-void World::resume(detail::RoutineEntry* e) {
-  if (e->finished || !e->handle || e->running) return;
-  e->kind = detail::WaitKind::None;
-  e->pred = nullptr;
-  e->op.reset();
-  e->running = true;
-  e->handle.resume();
-  e->running = false;
-  if (e->finished) {
-    // Stopped from inside itself: its frame can go now.
-    if (e->handle) {
-      e->handle.destroy();
-      e->handle = nullptr;
-    }
-    routinesFinished_ = true;
-    return;
-  }
-  if (e->handle.done()) finishRoutine(e);
-}
-
-void World::finishRoutine(detail::RoutineEntry* e) {
-  e->finished = true;
-  routinesFinished_ = true;
-  if (e->handle) {
-    if (auto err = e->handle.promise().error) {
-      try {
-        std::rethrow_exception(err);
-      } catch (const std::exception& ex) {
-        Debug::LogError(std::string("Routine failed: ") + ex.what());
-      } catch (...) {
-        Debug::LogError("Routine failed with an unknown error");
-      }
-    }
-    e->handle.destroy();
-    e->handle = nullptr;
-  }
-  // Whoever waits for it continues now.
-  const uint64_t id = e->id;
-  const size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    detail::RoutineEntry* w = routines_[i].get();
-    if (!w->finished && w->kind == detail::WaitKind::Routine && w->waitOn == id) resume(w);
-  }
-}
-
-void World::stopRoutine(uint64_t id) {
-  for (auto& e : routines_) {
-    if (e->id != id || e->finished) continue;
-    e->finished = true;
-    routinesFinished_ = true;
-    if (!e->running && e->handle) {
-      e->handle.destroy();
-      e->handle = nullptr;
-    }
-    // A routine waiting for the stopped one goes on next frame.
-    for (auto& w : routines_)
-      if (!w->finished && w->kind == detail::WaitKind::Routine && w->waitOn == id) {
-        w->kind = detail::WaitKind::NextFrame;
-        w->frame = static_cast<uint64_t>(time_.frameCount);
-      }
-    return;
-  }
-}
-
-void World::stopRoutinesOf(MonoBehaviour* owner) {
-  std::vector<uint64_t> ids;
-  for (auto& e : routines_)
-    if (e->owner == owner && !e->finished) ids.push_back(e->id);
-  for (uint64_t id : ids) stopRoutine(id);
-  // Entries whose frames are running keep a pointer to the owner; clear it.
-  for (auto& e : routines_)
-    if (e->owner == owner) e->owner = nullptr;
-}
-
-bool World::routineRunning(uint64_t id) const {
-  if (id == 0) return false;
-  for (auto& e : routines_)
-    if (e->id == id) return !e->finished;
-  return false;
-}
-
-int World::runningRoutineCount() const {
-  int n = 0;
-  for (auto& e : routines_)
-    if (!e->finished) ++n;
-  return n;
-}
-
-void World::resumeRoutines(detail::WaitKind phase) {
-  using detail::WaitKind;
-  const size_t n = routines_.size();
-  const uint64_t frame = static_cast<uint64_t>(time_.frameCount);
-  for (size_t i = 0; i < n && i < routines_.size(); ++i) {
-    detail::RoutineEntry* e = routines_[i].get();
-    if (e->finished || e->running) continue;
-    bool ready = false;
-    if (phase == WaitKind::NextFrame) {
-      if (e->frame >= frame) continue;  // waits begun this frame resume next frame
-      switch (e->kind) {
-        case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::ScaledTime: ready = time_.time >= e->until; break;
-        case WaitKind::UnscaledTime: ready = time_.unscaledTime >= e->until; break;
-        case WaitKind::Predicate: ready = !e->pred || e->pred(); break;
-        case WaitKind::Operation: ready = !e->op || e->op->isDone(); break;
-        default: break;
-      }
-    } else {
-      ready = e->kind == phase;
-    }
-    if (ready) resume(e);
-  }
-}
-
-void World::pruneRoutines() {
-  if (!routinesFinished_) return;
-  routinesFinished_ = false;
-  std::erase_if(routines_, [](const auto& e) {
-    if (!e->finished || e->running) return false;
-    if (e->handle) e->handle.destroy();
-    return true;
-  });
-}
-
-namespace detail {
-
-void setWait(RoutinePromiseBase& p, WaitKind kind, double until, std::function<bool()> pred, AsyncOperationPtr op,
-             uint64_t waitOn) {
-  RoutineEntry* e = p.entry;
-  if (!e) return;
-  World& w = World::current();
-  e->kind = kind;
-  e->until = until;
-  e->pred = std::move(pred);
-  e->op = std::move(op);
-  e->waitOn = waitOn;
-  e->frame = static_cast<uint64_t>(w.time().frameCount);
-}
-
-double scaledNow() { return World::current().time().time; }
-double unscaledNow() { return World::current().time().unscaledTime; }
-
-uint64_t startChild(RoutinePromiseBase& parent, Routine routine) {
-  return World::current().startChildRoutine(parent.entry, std::move(routine));
-}
-
-bool routineRunning(uint64_t id) {
-  World* w = World::currentOrNull();
-  return w && w->routineRunning(id);
-}
-
-}  // namespace detail
-
-Routine& Routine::operator=(Routine&& o) noexcept {
-  if (this != &o) {
-    if (handle_) handle_.destroy();
-    handle_ = o.handle_;
-    o.handle_ = nullptr;
-  }
-  return *this;
-}
-
-Routine::~Routine() {
-  if (handle_) handle_.destroy();
-}
-
-// ----------------------------------------------------------------- time ----
-
-namespace {
-TimeState& ts() { return World::current().time(); }
-}  // namespace
-
-float Time::deltaTime() { return ts().inFixedStep ? ts().fixedDeltaTime : ts().deltaTime; }
-float Time::unscaledDeltaTime() { return ts().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return ts().fixedDeltaTime; }
-void Time::setFixedDeltaTime(float s) {
-  if (s > 0.0f) ts().fixedDeltaTime = s;
-}
-float Time::timeScale() { return ts().timeScale; }
-void Time::setTimeScale(float scale) { ts().timeScale = scale < 0.0f ? 0.0f : scale; }
-float Time::time() { return static_cast<float>(ts().inFixedStep ? ts().fixedTime : ts().time); }
-double Time::timeAsDouble() { return ts().inFixedStep ? ts().fixedTime : ts().time; }
-float Time::unscaledTime() { return static_cast<float>(ts().unscaledTime); }
-double Time::unscaledTimeAsDouble() { return ts().unscaledTime; }
-float Time::fixedTime() { return static_cast<float>(ts().fixedTime); }
-float Time::realtimeSinceStartup() {
-  TimeState& t = ts();
-  if (t.virtualClock) return static_cast<float>(t.unscaledTime);
-  return static_cast<float>(steadySeconds() - t.realtimeStart);
-}
-int Time::frameCount() { return ts().frameCount; }
-bool Time::inFixedTimeStep() { return ts().inFixedStep; }
-float Time::maximumDeltaTime() { return ts().maximumDeltaTime; }
 
 }  // namespace engine

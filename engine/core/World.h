@@ -7,7 +7,7 @@
 //   input hooks -> main-thread queue -> fixed steps (each: FixedUpdate,
 //   physics hooks, WaitForFixedUpdate routines) -> Update -> routines ->
 //   scene loading -> LateUpdate -> render hooks -> end-of-frame routines ->
-//   deferred destroys -> end-of-frame hooks.
+//   deferred destroys -> sweep of everything destroyed -> end-of-frame hooks.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -134,6 +134,7 @@ class World {
   void computeActiveFlags(GameObject* go);
   void notifyHierarchy(GameObject* go);
   void scheduleDestroy(Object* object, float delay);
+  // Destroys now (notices, Refs empty); the memory goes at the end of the frame.
   void destroyNow(Object* object);
   void moveToScene(GameObject* root, Scene& scene);
   // Copies a component onto `dst` (the transform replaces dst's own).
@@ -159,12 +160,18 @@ class World {
   friend class GameObject;
   void flushStarts();
   template <class F> void tick(F&& call);
+  uint64_t launch(MonoBehaviour* owner, Routine routine);
   void resumeRoutines(detail::WaitKind phaseKind);
   void resume(detail::RoutineEntry* e);
   void finishRoutine(detail::RoutineEntry* e);
   void pruneRoutines();
   void processSceneLoads();
   void processDestroys();
+  void disableForDestroy(Component* c);
+  void tearDown(Component* c);
+  // Frees what was destroyed; only at the end of a frame and with the world.
+  void sweepDestroyed();
+  void retireScene(std::unique_ptr<Scene> scene);
   void compactTickList();
   void runHooks(HookPhase phase);
   void registerTick(Component* c);
@@ -220,8 +227,10 @@ class World {
   int lifecycleHolds_ = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::type_index> serviceOrder_;
-  int destroyDepth_ = 0;
+  // Destroyed but not yet freed: components taken off live objects, and
+  // unloaded scenes with their objects.
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<std::unique_ptr<Scene>> retiredScenes_;
   World* previous_ = nullptr;
 };
 

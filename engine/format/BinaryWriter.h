@@ -1,5 +1,5 @@
 #pragma once
-// Little-endian byte writer for saved records (ghost runs, caches): fixed-size
+// Little-endian byte writer for saved records (recordings, caches): fixed-size
 // integers and floats, one-byte booleans, and strings as a 7-bit-encoded
 // UTF-8 byte length followed by the bytes.
 #include <cstdint>

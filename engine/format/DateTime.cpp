@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -142,20 +143,13 @@ std::optional<DateTime> ParseWith(std::string_view text, const Pattern& pattern)
     }
     int value = 0;
     for (int d = 0; d < tok.width; ++d, ++pos) {
-      if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return std::nullopt;
+      if (pos >= text.size() || !IsAsciiDigit(text[pos])) return std::nullopt;
       value = value * 10 + (text[pos] - '0');
     }
     *f.slot(tok.field) = value;
   }
   if (pos != text.size()) return std::nullopt;
   return DateTime::Make(f.year, f.month, f.day, f.hour, f.minute, f.second, f.millisecond);
-}
-
-std::string_view TrimAscii(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 }  // namespace
@@ -359,7 +353,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   if (!rest.empty() && rest.front() == '.') {
     rest.remove_prefix(1);
     int digits = 0;
-    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9' && digits < 7) {
+    while (!rest.empty() && IsAsciiDigit(rest.front()) && digits < 7) {
       fraction = fraction * 10 + (rest.front() - '0');
       rest.remove_prefix(1);
       ++digits;

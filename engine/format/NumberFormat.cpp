@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,26 +14,6 @@ namespace {
 constexpr int kDoublePrecision = 15;
 constexpr int kFloatPrecision = 7;
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsAsciiSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsAsciiSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // A decimal number 0.d1d2d3... x 10^scale. Empty digits is zero.
 struct Decimal {
   bool negative = false;
@@ -40,20 +21,21 @@ struct Decimal {
   int scale = 0;
 };
 
-// The value to `precision` significant digits, correctly rounded by printf,
-// with trailing zeros dropped.
+// The finite value to `precision` significant digits, correctly rounded by
+// printf, with trailing zeros dropped.
 Decimal ToDecimal(double value, int precision) {
   Decimal d;
+  if (!std::isfinite(value)) return d;  // callers write non-finite values themselves
   d.negative = std::signbit(value);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
   // buf is "d.ddd...e+XX" (or "de+XX" when precision is 1).
   const char* p = buf;
-  while (*p != 'e') {
-    if (IsDigit(*p)) d.digits += *p;
+  while (*p != '\0' && *p != 'e') {
+    if (IsAsciiDigit(*p)) d.digits += *p;
     ++p;
   }
-  int exponent = std::atoi(p + 1);
+  int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   d.scale = d.digits.empty() ? 0 : exponent + 1;
   return d;
@@ -159,7 +141,7 @@ struct NumberFormatCode {
 
 bool ParseNumberFormat(std::string_view format, NumberFormatCode& code) {
   if (format.empty()) return false;
-  char kind = LowerAscii(format[0]);
+  char kind = ToLowerAscii(format[0]);
   if (kind != 'n' && kind != 'f') return false;
   code.grouped = kind == 'n';
   std::string_view digits = format.substr(1);
@@ -167,7 +149,7 @@ bool ParseNumberFormat(std::string_view format, NumberFormatCode& code) {
   if (digits.size() > 2) return false;
   code.decimals = 0;
   for (char c : digits) {
-    if (!IsDigit(c)) return false;
+    if (!IsAsciiDigit(c)) return false;
     code.decimals = code.decimals * 10 + (c - '0');
   }
   return true;
@@ -185,11 +167,11 @@ std::string FormatDecimal(const Decimal& d, const NumberFormatCode& code, Cultur
 
 std::string FormatFloating(double value, int precision, std::string_view format, Culture culture) {
   NumberFormatCode code;
-  if (!ParseNumberFormat(format, code)) {
-    LogBadFormat(format);
-    return WriteGeneral(ToDecimal(value, precision), precision, SymbolsFor(culture).decimal);
-  }
+  const bool known = ParseNumberFormat(format, code);
+  if (!known) LogBadFormat(format);
+  // Non-finite values never reach ToDecimal, which reads digits only.
   if (!std::isfinite(value)) return NonFinite(value);
+  if (!known) return WriteGeneral(ToDecimal(value, precision), precision, SymbolsFor(culture).decimal);
   return FormatDecimal(ToDecimal(value, precision), code, culture);
 }
 
@@ -199,12 +181,12 @@ bool ScanNumber(std::string_view s, int64_t& order) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t intStart = i;
-  while (i < s.size() && IsDigit(s[i])) ++i;
+  while (i < s.size() && IsAsciiDigit(s[i])) ++i;
   size_t intEnd = i;
   size_t fracStart = i, fracEnd = i;
   if (i < s.size() && s[i] == '.') {
     fracStart = ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
+    while (i < s.size() && IsAsciiDigit(s[i])) ++i;
     fracEnd = i;
   }
   if (intEnd == intStart && fracEnd == fracStart) return false;
@@ -213,8 +195,8 @@ bool ScanNumber(std::string_view s, int64_t& order) {
     ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i == s.size() || !IsDigit(s[i])) return false;
-    while (i < s.size() && IsDigit(s[i])) {
+    if (i == s.size() || !IsAsciiDigit(s[i])) return false;
+    while (i < s.size() && IsAsciiDigit(s[i])) {
       if (exponent < 1'000'000) exponent = exponent * 10 + (s[i] - '0');
       ++i;
     }
@@ -236,7 +218,7 @@ bool ScanNumber(std::string_view s, int64_t& order) {
 
 template <typename Int>
 std::optional<Int> ParseInteger(std::string_view text) {
-  std::string_view s = Trim(text);
+  std::string_view s = TrimAscii(text);
   // from_chars takes a '-' but not a '+'; allow one sign of either kind.
   size_t digitsAt = 0;
   if (!s.empty() && s.front() == '+') {
@@ -244,7 +226,7 @@ std::optional<Int> ParseInteger(std::string_view text) {
   } else if (!s.empty() && s.front() == '-') {
     digitsAt = 1;
   }
-  if (digitsAt >= s.size() || !IsDigit(s[digitsAt])) return std::nullopt;
+  if (digitsAt >= s.size() || !IsAsciiDigit(s[digitsAt])) return std::nullopt;
   Int value{};
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
@@ -264,7 +246,7 @@ Culture CultureFromLanguage(std::string_view language) {
       {"German", Culture::DeDE},
   };
   for (const Entry& e : kLanguages) {
-    if (EqualsIgnoreCase(e.name, language)) return e.culture;
+    if (EqualsIgnoreCaseAscii(e.name, language)) return e.culture;
   }
   return Culture::Invariant;
 }
@@ -279,7 +261,7 @@ Culture CultureFromCode(std::string_view code) {
       {"it-IT", Culture::ItIT}, {"fr-FR", Culture::FrFR}, {"de-DE", Culture::DeDE},
   };
   for (const Entry& e : kCodes) {
-    if (EqualsIgnoreCase(e.code, code)) return e.culture;
+    if (EqualsIgnoreCaseAscii(e.code, code)) return e.culture;
   }
   return Culture::Invariant;
 }
@@ -346,7 +328,7 @@ std::string FormatWholeExact(double value) {
 }
 
 std::optional<double> ParseDouble(std::string_view text, bool acceptDecimalComma) {
-  std::string s(Trim(text));
+  std::string s(TrimAscii(text));
   if (acceptDecimalComma && s.find('.') == std::string::npos) {
     size_t comma = s.find(',');
     if (comma != std::string::npos && s.find(',', comma + 1) == std::string::npos) s[comma] = '.';

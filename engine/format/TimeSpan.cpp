@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -33,13 +34,11 @@ TimeSpan Saturate(bool overflowed, int64_t result, bool towardPositive, std::str
   return towardPositive ? TimeSpan::MaxValue() : TimeSpan::MinValue();
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads a run of digits at `pos`; answers how many were read (0 when none).
 size_t ReadDigits(std::string_view s, size_t pos, size_t maxDigits, uint64_t& value) {
   size_t n = 0;
   value = 0;
-  while (pos + n < s.size() && IsDigit(s[pos + n])) {
+  while (pos + n < s.size() && IsAsciiDigit(s[pos + n])) {
     if (n == maxDigits) return maxDigits + 1;  // too many digits: caller rejects
     value = value * 10 + static_cast<uint64_t>(s[pos + n] - '0');
     ++n;

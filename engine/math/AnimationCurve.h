@@ -1,6 +1,6 @@
 #pragma once
-// A float curve over time, authored as keys with tangents: throttle and
-// steering response, camera shakes, fades.
+// A float curve over time, authored as keys with tangents: input response,
+// camera shakes, fades.
 #include <initializer_list>
 #include <vector>
 

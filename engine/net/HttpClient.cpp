@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -12,8 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 
@@ -46,12 +47,6 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-std::string Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return std::string(s);
-}
-
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   std::string_view line(data, size * count);
@@ -60,13 +55,17 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     // the final reply's headers.
     t->replyHeaders.clear();
   } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
-    std::string name = Trim(line.substr(0, colon));
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string value = Trim(line.substr(colon + 1));
+    std::string name = ToLowerAscii(TrimAscii(line.substr(0, colon)));
+    std::string value(TrimAscii(line.substr(colon + 1)));
     auto [it, inserted] = t->replyHeaders.emplace(name, value);
     if (!inserted) it->second += ", " + value;
   }
   return size * count;
+}
+
+void LogReply(const std::string& method, const std::string& endpoint, const WebResponse& r) {
+  Debug::Log("WebRequest " + method + " " + endpoint + " -> " + std::to_string(r.status) + ", " +
+             std::to_string(r.bytes.size()) + " bytes" + (r.error.empty() ? "" : " (not a picture)"));
 }
 
 void Finish(Transfer& t, CURLcode code) {
@@ -79,15 +78,22 @@ void Finish(Transfer& t, CURLcode code) {
     r.bytes.assign(t.received.begin(), t.received.end());
     r.text = std::move(t.received);
     if (t.decodeTexture && r.status >= 200 && r.status < 300) {
-      auto texture = std::make_shared<Texture2D>();
-      if (texture->LoadImage(std::span<const uint8_t>(r.bytes.data(), r.bytes.size()))) {
-        r.texture = std::move(texture);
-      } else {
-        r.error = "the reply is not a picture that can be decoded";
-      }
+      // Decoded on the worker pool: a large picture must not hold up the
+      // network thread, which carries every other transfer.
+      WorkerPool::Shared().Submit(
+          [r = std::move(r), method = t.method, endpoint = t.endpoint, done = std::move(t.done)]() mutable {
+            auto texture = std::make_shared<Texture2D>();
+            if (texture->LoadImage(std::span<const uint8_t>(r.bytes.data(), r.bytes.size()))) {
+              r.texture = std::move(texture);
+            } else {
+              r.error = "the reply is not a picture that can be decoded";
+            }
+            LogReply(method, endpoint, r);
+            done(std::move(r));
+          });
+      return;
     }
-    Debug::Log("WebRequest " + t.method + " " + t.endpoint + " -> " + std::to_string(r.status) + ", " +
-               std::to_string(r.bytes.size()) + " bytes" + (r.error.empty() ? "" : " (not a picture)"));
+    LogReply(t.method, t.endpoint, r);
   } else {
     r.status = 0;
     r.timedOut = code == CURLE_OPERATION_TIMEDOUT;
@@ -154,9 +160,11 @@ HttpClient& HttpClient::Shared() {
 }
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-  // The main-thread queue and the log are made first, so they outlive this
-  // client at exit: the network thread uses both until it is joined.
+  // The main-thread queue, the worker pool and the log are made first, so
+  // they outlive this client at exit: the network thread uses them until it
+  // is joined.
   MainThreadQueue::Instance();
+  WorkerPool::Shared();
   Debug::RemoveSink(0);  // no sink has id 0; this only makes the log's state
   curl_global_init(CURL_GLOBAL_DEFAULT);
   impl_->multi = curl_multi_init();

@@ -20,7 +20,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Called on the network thread with the response.
+  // Called with the response on the network thread, or on a worker-pool
+  // thread for a picture, which is decoded there.
   using Completion = std::function<void(WebResponse)>;
   void Start(const WebRequest& request, Completion done);
 

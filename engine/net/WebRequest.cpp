@@ -1,7 +1,6 @@
 #include "engine/net/WebRequest.h"
 
-#include <cctype>
-
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
@@ -20,13 +19,6 @@ struct WorldGuard {
   WorldGuard& operator=(const WorldGuard&) = delete;
   ~WorldGuard() { *alive = false; }
 };
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 bool BreaksHeader(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
@@ -67,7 +59,7 @@ WebRequest& WebRequest::SetRequestHeader(std::string name, std::string value) {
     return *this;
   }
   for (auto& [existing, existingValue] : headers_) {
-    if (EqualsNoCase(existing, name)) {
+    if (EqualsIgnoreCaseAscii(existing, name)) {
       existingValue = std::move(value);
       return *this;
     }

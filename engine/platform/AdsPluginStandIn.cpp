@@ -1,6 +1,5 @@
 #include "engine/platform/AdsPluginStandIn.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AsciiText.h"
 #include "engine/config/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopShare.h"
@@ -43,13 +43,10 @@ LocaleParts UserLocale() {
     std::string s(v);
     s = s.substr(0, s.find_first_of(".@"));
     if (s == "C" || s == "POSIX") break;
-    std::string lang = s.substr(0, s.find('_'));
-    for (char& c : lang) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    parts.language = lang;
+    parts.language = ToLowerAscii(s.substr(0, s.find('_')));
     size_t us = s.find('_');
     if (us != std::string::npos) {
-      std::string country = s.substr(us + 1);
-      for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      std::string country = ToUpperAscii(s.substr(us + 1));
       if (country.size() == 2) parts.country = country;
     }
     break;
@@ -297,7 +294,7 @@ void AdsPluginStandIn::Register(JavaBridge& bridge, std::shared_ptr<AdsPluginSta
     return JavaValue(p->adReward_);
   });
 
-  // Banner and the race screens.
+  // Banner and the in-game screens.
   on("EnterInGame", [p](const JavaArgs&) {
     std::lock_guard<std::mutex> lock(p->mutex_);
     p->inGame_ = true;

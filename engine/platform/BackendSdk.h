@@ -6,7 +6,7 @@
 // the main thread themselves where they need to.
 //
 //   BackendSdk::Instance().CheckAndFixDependenciesAsync([](DependencyStatus s) { ... });
-//   BackendSdk::Instance().analytics().LogEvent("StartedDemoRace");
+//   BackendSdk::Instance().analytics().LogEvent("LevelStarted");
 #include <atomic>
 #include <functional>
 

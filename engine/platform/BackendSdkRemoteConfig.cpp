@@ -1,7 +1,6 @@
 #include "engine/platform/BackendSdkRemoteConfig.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "engine/config/Clock.h"
 #include "engine/config/DataDir.h"
 #include "engine/config/Settings.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/net/HttpClient.h"
@@ -22,12 +22,6 @@ namespace engine {
 namespace {
 
 using Values = std::map<std::string, std::string>;
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
 
 std::string TextOf(const nlohmann::json& v) {
   if (v.is_string()) return v.get<std::string>();
@@ -49,15 +43,14 @@ std::optional<Values> ParseValues(const std::string& text, std::string& problem)
 }
 
 bool IsHttp(std::string_view s) {
-  std::string l = Lower(s.substr(0, 8));
-  return l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0;
+  return StartsWithIgnoreCaseAscii(s, "http://") || StartsWithIgnoreCaseAscii(s, "https://");
 }
 
 }  // namespace
 
 bool RemoteConfigValue::BooleanValue() const {
   static const char* const kTrue[] = {"1", "true", "t", "yes", "y", "on"};
-  std::string l = Lower(text);
+  std::string l = ToLowerAscii(text);
   return std::any_of(std::begin(kTrue), std::end(kTrue), [&](const char* t) { return l == t; });
 }
 

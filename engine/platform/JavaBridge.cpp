@@ -48,8 +48,8 @@ std::string Signature(std::string_view cls, std::string_view method, const JavaA
 }
 
 // Checks a stand-in's answer against the type the caller asked for.
-JavaValue Checked(JavaValue answer, JavaType expected, std::string_view what) {
-  if (expected == JavaType::Void || answer.type() == expected) return answer;
+JavaAnswer Checked(JavaValue answer, JavaType expected, std::string_view what) {
+  if (expected == JavaType::Void || answer.type() == expected) return {std::move(answer), true};
   std::string line = "JavaBridge: ";
   line += what;
   line += " answered ";
@@ -58,11 +58,11 @@ JavaValue Checked(JavaValue answer, JavaType expected, std::string_view what) {
   line += JavaTypeName(expected);
   line += " was expected";
   Debug::LogError(line);
-  return DefaultOf(expected);
+  return {DefaultOf(expected), false};
 }
 
 template <class Fn>
-JavaValue Guarded(Fn&& fn, JavaType expected, const std::string& what) {
+JavaAnswer Guarded(Fn&& fn, JavaType expected, const std::string& what) {
   try {
     return Checked(fn(), expected, what);
   } catch (const std::exception& e) {
@@ -70,7 +70,7 @@ JavaValue Guarded(Fn&& fn, JavaType expected, const std::string& what) {
   } catch (...) {
     Debug::LogError("JavaBridge: " + what + " failed");
   }
-  return DefaultOf(expected);
+  return {DefaultOf(expected), false};
 }
 
 }  // namespace
@@ -205,18 +205,18 @@ void JavaBridge::Record(JavaCall call) {
   if (recording_) calls_.push_back(std::move(call));
 }
 
-JavaValue JavaBridge::CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
-                                 JavaType expected) {
+JavaAnswer JavaBridge::TryCallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
+                                     JavaType expected) {
   Record({std::string(className), std::string(method), args, true});
   auto cls = Find(className);
   if (!cls) {
     Debug::LogError("JavaBridge: no class " + std::string(className) + " for " + Signature(className, method, args));
-    return DefaultOf(expected);
+    return {DefaultOf(expected), false};
   }
   auto it = cls->staticMethods.find(method);
   if (it == cls->staticMethods.end()) {
     Debug::LogError("JavaBridge: no static method " + Signature(className, method, args));
-    return DefaultOf(expected);
+    return {DefaultOf(expected), false};
   }
   auto fn = it->second;  // the class may be replaced while the handler runs
   return Guarded([&] { return fn(args); }, expected, Signature(className, method, args));
@@ -235,7 +235,7 @@ JavaValue JavaBridge::GetStatic(std::string_view className, std::string_view fie
     return DefaultOf(expected);
   }
   auto fn = it->second;
-  return Guarded([&] { return fn(); }, expected, std::string(className) + "." + std::string(field));
+  return Guarded([&] { return fn(); }, expected, std::string(className) + "." + std::string(field)).value;
 }
 
 JavaValue JavaBridge::Call(const AndroidJavaObject& self, std::string_view method, const JavaArgs& args,
@@ -256,7 +256,7 @@ JavaValue JavaBridge::Call(const AndroidJavaObject& self, std::string_view metho
     return DefaultOf(expected);
   }
   auto fn = it->second;
-  return Guarded([&] { return fn(self, args); }, expected, Signature(self.className(), method, args));
+  return Guarded([&] { return fn(self, args); }, expected, Signature(self.className(), method, args)).value;
 }
 
 AndroidJavaObject JavaBridge::NewObject(std::string_view className, const JavaArgs& args) {

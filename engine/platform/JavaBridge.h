@@ -10,7 +10,9 @@
 //
 // A call to a class or method that has no stand-in, or an answer of the wrong
 // type, logs one error and answers the asked type's default (nothing, false,
-// 0, 0, "", a null object); it never throws.
+// 0, 0, "", a null object); it never throws. TryCallStatic also tells the
+// caller that the call failed, for callers that wait for an answer the
+// plugin would have sent.
 //
 // Stand-ins register either directly (JavaBridge::Instance().RegisterClass)
 // or through a JavaStandInRegistrar at static-init time; registrars are run
@@ -22,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -103,6 +106,14 @@ class JavaValue {
 
 const char* JavaTypeName(JavaType type);
 
+// A call's answer, and whether the call was made: false when the class or
+// method has no stand-in, the stand-in failed, or it answered another type
+// than the one asked for (`value` is then that type's default).
+struct JavaAnswer {
+  JavaValue value;
+  bool ok = false;
+};
+
 // The stand-in of one Java class. Build it with the chained adders and hand
 // it to JavaBridge::RegisterClass. Overloads of one Java method share a
 // handler, which tells them apart by the arguments it gets.
@@ -166,7 +177,11 @@ class JavaBridge {
   // The calls themselves; `expected` is the answer type the caller asked for
   // (its default is answered on any failure).
   JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
-                       JavaType expected);
+                       JavaType expected) {
+    return TryCallStatic(className, method, args, expected).value;
+  }
+  JavaAnswer TryCallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
+                           JavaType expected);
   JavaValue GetStatic(std::string_view className, std::string_view field, JavaType expected);
   JavaValue Call(const AndroidJavaObject& self, std::string_view method, const JavaArgs& args,
                  JavaType expected);
@@ -219,6 +234,13 @@ class AndroidJavaClass {
   template <class R = void, class... A>
   R CallStatic(std::string_view method, const A&... args) const;
 
+  // As CallStatic, telling whether the call was made: a bool for a void
+  // call, else the answer or nullopt. cls.TryCallStatic("m", 1) or
+  // cls.TryCallStatic<int>("m").
+  template <class R = void, class... A>
+  std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> TryCallStatic(std::string_view method,
+                                                                              const A&... args) const;
+
   // Static field read: cls.GetStatic<AndroidJavaObject>("currentActivity").
   template <class R>
   R GetStatic(std::string_view field) const;
@@ -267,6 +289,19 @@ R AndroidJavaClass::CallStatic(std::string_view method, const A&... args) const 
   JavaValue v = JavaBridge::Instance().CallStatic(className_, method, JavaArgs{JavaValue(args)...},
                                                   java_detail::TypeOf<R>());
   return java_detail::Convert<R>(v);
+}
+
+template <class R, class... A>
+std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> AndroidJavaClass::TryCallStatic(
+    std::string_view method, const A&... args) const {
+  JavaAnswer a = JavaBridge::Instance().TryCallStatic(className_, method, JavaArgs{JavaValue(args)...},
+                                                      java_detail::TypeOf<R>());
+  if constexpr (std::is_void_v<R>) {
+    return a.ok;
+  } else {
+    if (!a.ok) return std::nullopt;
+    return java_detail::Convert<R>(a.value);
+  }
 }
 
 template <class R>

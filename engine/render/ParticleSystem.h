@@ -83,7 +83,7 @@ class ParticleSystem : public Behaviour {
   float shapeAngle() const { return shapeAngle_; }
   void setShapeAngle(float degrees) { shapeAngle_ = degrees; }
   // Seeds the system's own generator (the shared game generator is never
-  // drawn from, so effects cannot disturb a seeded race).
+  // drawn from, so effects cannot disturb a seeded sequence).
   void setRandomSeed(uint32_t seed) { rng_.InitState(seed); }
 
   void OnEnable() override;

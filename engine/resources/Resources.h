@@ -3,12 +3,12 @@
 // the assets folder, and sprites and textures.
 //
 // Templates. Content code registers a builder per resource path
-// ("Ui/UiPlay", "Bikes/MotoVespa"), usually at static-initialisation time:
+// ("Ui/Menu", "Props/Crate"), usually at static-initialisation time:
 //
 //   static const bool registered = engine::Resources::RegisterTemplate(
-//       "Bikes/MotoVespa", [](engine::GameObject& root) {
-//         root.AddComponent<CarController>();
-//         engine::GameObject::Create("Wheel", root.transform());
+//       "Props/Crate", [](engine::GameObject& root) {
+//         root.AddComponent<CrateBehaviour>();
+//         engine::GameObject::Create("Lid", root.transform());
 //       });
 //
 // Load(path) builds the template once per World, on first use, in the
@@ -55,7 +55,7 @@ class Resources {
   // The template at `path`, built on first use in the current World; nullptr
   // (logged once per path) when nothing is registered there.
   static GameObject* Load(std::string_view path);
-  // Every template under `folder` ("Bikes" answers "Bikes/..." and deeper),
+  // Every template under `folder` ("Props" answers "Props/..." and deeper),
   // in registration order.
   static std::vector<GameObject*> LoadAll(std::string_view folder);
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <any>
-#include <cctype>
 #include <exception>
 #include <random>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,10 +37,7 @@ std::string Text(const std::any& arg) {
 
 // "true" or "false" in any letter case, blanks around ignored.
 bool ParseBool(const std::string& text, bool& value) {
-  size_t b = text.find_first_not_of(" \t\r\n");
-  size_t e = text.find_last_not_of(" \t\r\n");
-  std::string t = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string t = ToLowerAscii(TrimAscii(text));
   if (t == "true") value = true;
   else if (t == "false") value = false;
   else return false;
@@ -157,19 +154,23 @@ void QzoAds::SetAdFrecuency(float frequency) {
 // ---- interstitials and videos ---------------------------------------------------
 
 void QzoAds::OnLoaded() {
-  if (InterstitialPasses("show_onloaded_ad", "QzoAds.OnLoaded().AdSkipped")) qzoAds.CallStatic("OnLoaded");
-  else onAdLoadClosedResult("");
+  if (InterstitialPasses("show_onloaded_ad", "QzoAds.OnLoaded().AdSkipped"))
+    CallOrAnswer(&QzoAds::onAdLoadClosedResult, "", "OnLoaded");
+  else
+    onAdLoadClosedResult("");
 }
 
 void QzoAds::OnWin() {
-  if (InterstitialPasses("interstitial_enabled", "QzoAds.OnWin().AdSkipped")) qzoAds.CallStatic("OnWin", 1, 1);
-  else onAdWinClosedResult("");
+  if (InterstitialPasses("interstitial_enabled", "QzoAds.OnWin().AdSkipped"))
+    CallOrAnswer(&QzoAds::onAdWinClosedResult, "", "OnWin", 1, 1);
+  else
+    onAdWinClosedResult("");
 }
 
 void QzoAds::OnLose() {
   if (InterstitialPasses("interstitial_enabled", "QzoAds.OnLose().Skipped")) {
     Debug::Log("QzoAds.OnLose()");
-    qzoAds.CallStatic("OnDie", 1, 1);
+    CallOrAnswer(&QzoAds::onAdLoseClosedResult, "", "OnDie", 1, 1);
   } else {
     onAdLoseClosedResult("");
   }
@@ -177,12 +178,12 @@ void QzoAds::OnLose() {
 
 void QzoAds::OnLose(bool onInGameExit) {
   Debug::Log("QzoAds.OnLose()");
-  qzoAds.CallStatic("OnDie", 1, 1, onInGameExit);
+  CallOrAnswer(&QzoAds::onAdLoseClosedResult, "", "OnDie", 1, 1, onInGameExit);
 }
 
 void QzoAds::OnApplicationExit() {
   if (InterstitialPasses("interstitial_enabled", "QzoAds.OnApplicationExit().AdSkipped"))
-    qzoAds.CallStatic("OnApplicationExit");
+    CallOrAnswer(&QzoAds::onAdExitClosedResult, "", "OnApplicationExit");
   else
     onAdExitClosedResult("");
 }
@@ -199,7 +200,7 @@ bool QzoAds::IsRewardedAdAvailable() {
 
 void QzoAds::ShowRewardedAd(const std::string& placement) {
   if (Gate("reward_enabled")) {
-    qzoAds.CallStatic("ShowRewardedAd", placement);
+    CallOrAnswer(&QzoAds::onAdRewardedClosedResult, "false", "ShowRewardedAd", placement);
     return;
   }
   onAdRewardedClosedResult("false");
@@ -231,17 +232,18 @@ bool QzoAds::IsBannerShowing() { return qzoAds.CallStatic<bool>("IsBannerShowing
 bool QzoAds::IsAdsEnabled() { return qzoAds.CallStatic<bool>("IsAdsEnabled"); }
 void QzoAds::SetAdsEnabled(bool enabled) { qzoAds.CallStatic("SetAdsEnabled", enabled); }
 
+// Without an answer from the plugin, the caller's default stands.
 int QzoAds::GetIntProperty(const std::string& name, int defaultValue) {
-  return qzoAds.CallStatic<int>("GetIntProperty", name, defaultValue);
+  return qzoAds.TryCallStatic<int>("GetIntProperty", name, defaultValue).value_or(defaultValue);
 }
 
 std::string QzoAds::GetStringProperty(const std::string& name, const std::string& defaultValue) {
-  return qzoAds.CallStatic<std::string>("GetStringProperty", name, defaultValue);
+  return qzoAds.TryCallStatic<std::string>("GetStringProperty", name, defaultValue).value_or(defaultValue);
 }
 
 std::string QzoAds::GetCountry(const std::string& defaultValue) {
   if (m_debug) Debug::Log("QzoAds.GetCountry()");
-  return qzoAds.CallStatic<std::string>("GetCountry", defaultValue);
+  return qzoAds.TryCallStatic<std::string>("GetCountry", defaultValue).value_or(defaultValue);
 }
 
 std::string QzoAds::GetApplicationLanguage() { return qzoAds.CallStatic<std::string>("Getapplicationlanguage"); }
@@ -266,7 +268,7 @@ bool QzoAds::IsGetCoinsAvailable() { return qzoAds.CallStatic<bool>("IsGetCoinsA
 
 void QzoAds::GetCoinsPressed(YesNoCallback callback) {
   m_getCoinsAdClosedCallback = std::move(callback);
-  qzoAds.CallStatic("ShowGetCoinsAd");
+  CallOrAnswer(&QzoAds::OnGetCoinsAdClosed, "false", "ShowGetCoinsAd");
 }
 
 void QzoAds::SetAdReward(int reward) { qzoAds.CallStatic("SetAdReward", reward); }
@@ -324,7 +326,7 @@ void QzoAds::GPUnlockIncrementalAchievement(const std::string& id, int increment
 void QzoAds::Prompt(const std::string& title, const std::string& message, YesNoCallback callback) {
   m_promptCallback = std::move(callback);
   // The plugin is told which object and method receive the answer.
-  qzoAds.CallStatic("ShowMsgWithCB", title, message, kObjectName, "OnPromptResult");
+  CallOrAnswer(&QzoAds::OnPromptResult, "false", "ShowMsgWithCB", title, message, kObjectName, "OnPromptResult");
 }
 
 void QzoAds::Rate(const std::string& url) { UrlOpener::OpenURL(url); }

@@ -5,9 +5,10 @@
 //
 // On top of the plugin: each interstitial and rewarded request is gated by
 // a remote-configuration switch, and each interstitial by a frequency roll.
-// A request that is not passed on reports "closed" at once, inside the call,
-// so callers always get their close notice. Close notices fan out to every
-// registered IQZOListener.
+// A request that is not passed on, or that the plugin cannot take (its class
+// or method missing, or the call failing), reports "closed" at once, inside
+// the call, so callers always get their close notice. Close notices fan out
+// to every registered IQZOListener.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/platform/JavaBridge.h"
 #include "game/ads/IQZOListener.h"
 
@@ -156,6 +158,15 @@ class QzoAds : public engine::MonoBehaviour {
   // goes on.
   void FanOut(const char* notice, const std::function<void(IQZOListener&)>& call);
   void AnswerYesNo(const char* message, YesNoCallback& pending, const std::string& text);
+  // Calls the plugin's `method`; when the call cannot be made the plugin's
+  // answer never comes, so `answer` runs now with `text` in its place.
+  template <class... A>
+  void CallOrAnswer(void (QzoAds::*answer)(const std::string&), const char* text, const char* method,
+                    const A&... args) {
+    if (qzoAds.TryCallStatic(method, args...)) return;
+    engine::Debug::LogError(std::string("QzoAds.") + method + ": the plugin did not take the call; answering it here");
+    (this->*answer)(text);
+  }
 
   static QzoAds* s_instance;
 

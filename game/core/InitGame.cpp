@@ -279,8 +279,9 @@ void InitGame::QueueModeJobs(int mode) {
   EnqueueCallback([this] { StartCoroutine(LoadStatusCheck()); });
 }
 
+// Wall time: the fetch runs on the backend's threads, not in frames.
 Routine InitGame::iFetchTimeout() {
-  co_await WaitForSecondsRealtime(kFetchTimeoutSeconds);
+  co_await WaitForWallSeconds(kFetchTimeoutSeconds);
   if (_modeChosen) co_return;
   Debug::LogWarning("InitGame: no remote configuration within 10 s; starting without the splash");
   ChooseMode(Modes::None, "no fetch notice within 10 s");
@@ -295,6 +296,8 @@ void InitGame::SetUpMode(int mode) {
   };
   auto startAd = [self] {
     Trace("start-up ad requested");
+    // Started first: an ad that is skipped closes inside OnLoaded.
+    if (InitGame* init = self.get()) init->StartCoroutine(init->iStartUpAdTimeout());
     QzoWrapper::Instance().OnLoaded([self] {
       if (InitGame* init = self.get()) init->OnAdClosed();
     });
@@ -384,7 +387,18 @@ bool InitGame::InfoPanelOpen() const {
 
 // ---- after the start-up ad ---------------------------------------------------------
 
+Routine InitGame::iStartUpAdTimeout() {
+  co_await WaitForWallSeconds(kStartUpAdTimeoutSeconds);
+  if (_adClosed) co_return;
+  Debug::LogWarning("InitGame: the start-up ad did not close within 30 s; going on to the menu");
+  Trace("start-up ad given up");
+  OnAdClosed();
+}
+
 void InitGame::OnAdClosed() {
+  // Once: a close that comes after the time-out changes nothing.
+  if (_adClosed) return;
+  _adClosed = true;
   Trace("start-up ad closed");
   SetShown(_textAds.get(), false);
   if (!Shown(_loadingText.get())) {

@@ -12,8 +12,10 @@
 // the job queue, which the per-frame step drains one job per frame.
 //
 // The start-up never waits for ever: a fetch that ended before the
-// subscription counts as ended, and without any notice within
-// kFetchTimeoutSeconds (unscaled) it goes on without the splash.
+// subscription counts as ended, without any notice within
+// kFetchTimeoutSeconds it goes on without the splash, and a start-up ad that
+// has not closed within kStartUpAdTimeoutSeconds counts as closed. Both are
+// wall time: they wait on work outside the frame loop.
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -36,7 +38,8 @@ class ServiceLifetime;
 
 class InitGame : public engine::MonoBehaviour {
  public:
-  static constexpr float kFetchTimeoutSeconds = 10.0f;
+  static constexpr double kFetchTimeoutSeconds = 10.0;
+  static constexpr double kStartUpAdTimeoutSeconds = 30.0;
 
   InitGame();
   // Copies the authored references only.
@@ -97,6 +100,7 @@ class InitGame : public engine::MonoBehaviour {
   void StartMenuLoad();
   void SendSegmentEvent();
   engine::Routine iFetchTimeout();
+  engine::Routine iStartUpAdTimeout();
 
   std::mutex _callbacksMutex;
   std::deque<std::function<void()>> _callbacks;
@@ -107,6 +111,7 @@ class InitGame : public engine::MonoBehaviour {
   std::function<void()> _callbackInit;
   bool _loadingMain = false;
   bool _adOpened = false;
+  bool _adClosed = false;
   engine::AsyncOperationPtr _loadSceneOperation;
 
   bool _menuLoadStarted = false;

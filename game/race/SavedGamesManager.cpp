@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/format/BinaryReader.h"
 #include "engine/format/BinaryWriter.h"
 #include "engine/platform/GamesService.h"
@@ -166,16 +166,15 @@ void SavedGamesManager::Fail(Kind kind) {
   }
 }
 
-// One routine per request, counting that request's own scaled time; it
-// ends once its request is answered or replaced.
+// One routine per request, with that request's own deadline; it ends once
+// its request is answered or replaced.
 engine::Routine SavedGamesManager::iTimeout(Kind kind, std::uint64_t tag) {
-  float timer = 0.0f;
+  engine::WallDeadline deadline(_timeout);
   for (;;) {
     co_await engine::NextFrame();
     const Request& request = RequestOf(kind);
     if (!request.waiting || request.tag != tag) co_return;
-    timer += Time::deltaTime();
-    if (timer > _timeout) {
+    if (deadline.passed()) {
       if (_debug) Debug::Log("SavedGamesManager: no answer within " + std::to_string(_timeout) + " s");
       Fail(kind);
       co_return;

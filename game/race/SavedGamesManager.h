@@ -9,7 +9,8 @@
 // "|", the device's model) and the total played time.
 //
 // Every request is answered exactly once: by the service, or with failure
-// when 15 s of scaled time pass first. Each request carries its own tag and
+// when 15 s of wall time pass first (the service answers from outside the
+// frame loop, so frames cannot measure it). Each request carries its own tag and
 // its own time-out, so an answer that comes for an earlier request (one
 // that timed out or was replaced) is ignored and never reaches a newer
 // request's callback. A new request of a kind replaces a pending one of the

@@ -306,3 +306,7 @@ void CarController::WheelModelActions(Wheel& wheel) {
   if (wheel.rotationValue > 360.0f) wheel.rotationValue -= 360.0f;
   model->setRotation(frame->rotation() * Quaternion::AngleAxis(wheel.rotationValue, Vector3::right()));
 }
+
+// A destroyed bike hears no more camera changes, even before the end of the
+// frame frees it.
+void CarController::OnDestroy() { _cameraListener.Reset(); }

@@ -179,6 +179,7 @@ class CarController : public engine::MonoBehaviour {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:

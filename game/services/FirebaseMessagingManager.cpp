@@ -10,6 +10,11 @@
 
 using namespace engine;
 
+namespace {
+// Secret from the start of the run, before any path could read or log it.
+const SecretSetting kPushKeySecret(FirebaseMessagingManager::kPushKeySetting);
+}  // namespace
+
 void FirebaseMessagingManager::Init() {
   _initialized = true;
   auto& messaging = BackendSdk::Instance().messaging();
@@ -78,7 +83,6 @@ void FirebaseMessagingManager::SendNotification(const std::optional<PushData>& d
   if (!_initialized) return;
   Debug::Log("SendNotification " + description + " to " + TokenTail(receiverToken));
   Settings& settings = Settings::Instance();
-  settings.DeclareSecret(kPushKeySetting);
   std::string url = settings.GetString(kPushUrlSetting);
   std::string key = settings.GetString(kPushKeySetting);
   if (url.empty() || key.empty()) {

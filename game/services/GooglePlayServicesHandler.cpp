@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/GamesService.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/ads/QzoWrapper.h"
@@ -93,11 +93,10 @@ void GooglePlayServicesHandler::Answer(bool result) {
 }
 
 Routine GooglePlayServicesHandler::iTimeout() {
-  float waited = 0.0f;
+  WallDeadline deadline(kSignInTimeoutSeconds);
   while (_waiting) {
     co_await NextFrame();
-    waited += Time::deltaTime();
-    if (waited > kSignInTimeoutSeconds) {
+    if (_waiting && deadline.passed()) {
       _waiting = false;
       Answer(false);
     }

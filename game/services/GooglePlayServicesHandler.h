@@ -1,7 +1,8 @@
 #pragma once
 // The game's entry to the games service: set-up, sign-in with a 15 s
-// time-out (scaled time), sign-out, the player's name, the privacy page,
-// and its two parts, achievements and the spender category.
+// time-out (wall time: the service answers from outside the frame loop),
+// sign-out, the player's name, the privacy page, and its two parts,
+// achievements and the spender category.
 //
 // A sign-in answers once: with the service's result, or false when 15 s pass
 // first. Login answers true at once when the service already has a
@@ -20,7 +21,7 @@
 
 class GooglePlayServicesHandler : public engine::MonoBehaviour {
  public:
-  static constexpr float kSignInTimeoutSeconds = 15.0f;
+  static constexpr double kSignInTimeoutSeconds = 15.0;
   static constexpr const char* kDefaultPrivacyPolicy = "https://www.kyrel.example/privacy-policy/";
 
   GooglePlayServicesHandler() = default;

@@ -1,5 +1,27 @@
 #include "game/services/OnceNotice.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+// A failing handler is logged and the others still run; nothing escapes,
+// least of all onto the pool thread that raised the notice.
+void CallIsolated(const OnceNotice::Handler& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("OnceNotice: a handler failed: ") + e.what());
+  } catch (...) {
+    engine::Debug::LogError("OnceNotice: a handler failed");
+  }
+}
+
+}  // namespace
+
 int OnceNotice::Add(Handler handler) {
   {
     std::lock_guard lock(mutex_);
@@ -9,7 +31,7 @@ int OnceNotice::Add(Handler handler) {
       return id;
     }
   }
-  if (handler) handler();
+  CallIsolated(handler);
   return 0;
 }
 
@@ -31,8 +53,7 @@ void OnceNotice::Raise() {
     calling.swap(handlers_);
   }
   // Called outside the lock: a handler may remove itself or add others.
-  for (auto& [id, handler] : calling)
-    if (handler) handler();
+  for (auto& [id, handler] : calling) CallIsolated(handler);
 }
 
 bool OnceNotice::raised() const {

@@ -2,7 +2,8 @@
 // A notice without arguments that is raised at most once per run, from any
 // thread. A handler added after it was raised is called at once, in the
 // call that adds it, so a late subscriber still hears it and never waits
-// for ever. Each handler is called once.
+// for ever. Each handler is called once; one that fails is logged and the
+// others still run.
 #include <functional>
 #include <mutex>
 #include <utility>

@@ -46,6 +46,14 @@ TEST(RunnerOptionsTest, ExtensionOptionsAreParsedAndListed) {
   EXPECT_NE(RunnerHelpText().find("--test-value-x VALUE"), std::string::npos);
 }
 
+// The engine's own text speaks of no game; a game adds its lines.
+TEST(RunnerOptionsTest, HelpTextCarriesTheLinesTheGameAdds) {
+  EXPECT_EQ(RunnerHelpText().find("nitro"), std::string::npos);
+  RunnerExtensions::AddHelpText("Keys: test keys.\n");
+  const std::string help = RunnerHelpText();
+  EXPECT_NE(help.find("\nKeys: test keys.\nF11 toggles fullscreen"), std::string::npos) << help;
+}
+
 }  // namespace
 
 namespace {

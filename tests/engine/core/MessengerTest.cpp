@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Messenger.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 
@@ -66,6 +68,26 @@ TEST_F(MessengerTest, SubscriptionRemovesOnDestructionAndMismatchIsLogged) {
   Messenger::Cleanup();
   Messenger::RemoveListener(t);  // removal from an empty name: logged, no crash
   EXPECT_TRUE(log.contains(LogLevel::Error, "has no listeners"));
+}
+
+// The messenger is the main thread's: a broadcast from a pool thread stops a
+// debug build, and a release build logs it and calls nobody.
+TEST_F(MessengerTest, BroadcastOffTheMainThreadReachesNoListener) {
+  World world;  // marks this thread as the main thread
+  int calls = 0;
+  auto s = Messenger::AddListener<>("ev", [&] { ++calls; });
+  auto broadcastFromAnotherThread = [] { std::thread([] { Messenger::Broadcast("ev"); }).join(); };
+#ifdef NDEBUG
+  LogCapture log;
+  broadcastFromAnotherThread();
+  EXPECT_TRUE(log.contains(LogLevel::Error, "used off the main thread"));
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(broadcastFromAnotherThread(), "main thread only");
+#endif
+  EXPECT_EQ(calls, 0);
+  Messenger::Broadcast("ev");
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(RandomTest, SeededSequenceIsFixedAndRangesHoldTheirEnds) {

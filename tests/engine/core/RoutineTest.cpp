@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -23,6 +26,16 @@ Routine waitUnscaled(float s, bool* done) {
   co_await WaitForSecondsRealtime(s);
   *done = true;
 }
+
+Routine waitWall(double s, bool* done) {
+  co_await WaitForWallSeconds(s);
+  *done = true;
+}
+
+struct FixedCounter : MonoBehaviour {
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
 
 Routine counter(int* n) {
   for (;;) {
@@ -64,6 +77,36 @@ TEST_F(RoutineTest, ScaledWaitStretchesUnderTinyTimeScaleButUnscaledDoesNot) {
   Time::setTimeScale(1.0f);
   world.RunFrames(31);
   EXPECT_TRUE(scaledDone);
+}
+
+// Frames of game time, however many, never end a wait on the wall clock.
+TEST_F(RoutineTest, WallClockWaitIgnoresGameTime) {
+  bool done = false;
+  host->StartCoroutine(waitWall(5.0, &done));
+  world.RunFrames(600);  // 10 s of game time in a moment of wall time
+  EXPECT_FALSE(done);
+  WallClock::AdvanceForTests(5.0);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(done);
+}
+
+// A time scale or step that is not finite would poison the accumulators for
+// good; it is refused and the old value kept.
+TEST_F(RoutineTest, NonFiniteTimeScaleAndStepAreRefused) {
+  auto* fixed = host->gameObject()->AddComponent<FixedCounter>();
+  bool done = false;
+  host->StartCoroutine(waitScaled(0.5f, &done));
+  LogCapture log;
+  for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+    Time::setTimeScale(bad);
+    Time::setFixedDeltaTime(bad);
+  }
+  EXPECT_EQ(log.count("must be a finite number"), 4);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
+  world.RunFrames(31);
+  EXPECT_TRUE(done);
+  EXPECT_GT(fixed->steps, 20);
 }
 
 TEST_F(RoutineTest, StartRunsToFirstWaitAndNextFrameResumesOncePerFrame) {

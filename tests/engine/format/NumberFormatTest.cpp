@@ -128,6 +128,28 @@ TEST(NumberFormatFixed, UnsupportedFormatIsLoggedAndWritesDefaultText) {
   EXPECT_EQ(log.count("unsupported format"), 4);
 }
 
+// Patterns come from string tables, so a format the formatter does not know
+// may meet a value that is not finite.
+TEST(NumberFormatFixed, UnsupportedFormatOfNonFiniteValuesWritesTheirNames) {
+  struct Case {
+    double value;
+    const char* format;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {std::nan(""), "G", "NaN"},
+      {kInf, "P1", "Infinity"},
+      {-kInf, "E3", "-Infinity"},
+      {kInf, "", "Infinity"},
+  };
+  LogCapture log;
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.format;
+    EXPECT_EQ(FormatNumber(static_cast<float>(c.value), c.format), c.expected) << c.format;
+  }
+  EXPECT_EQ(log.count("unsupported format"), 8);
+}
+
 TEST(NumberFormatGeneral, FifteenDigitsForDoubles) {
   struct Case {
     double value;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -31,6 +33,9 @@ TEST(StringFormat, AppliesNumberFormatsAndTheCulture) {
   // A format on a string is ignored, as in the runtime.
   EXPECT_EQ(Format("{0:n0}", {"text"}), "text");
   EXPECT_EQ(Format("{0:}", {7}), "7");
+  // A format the formatter does not know, on a value that is not finite.
+  EXPECT_EQ(Format("{0:P1}", {std::numeric_limits<double>::infinity()}), "Infinity");
+  EXPECT_EQ(Format("{0:G}", {std::numeric_limits<float>::quiet_NaN()}), "NaN");
 }
 
 TEST(StringFormat, EscapedBraces) {

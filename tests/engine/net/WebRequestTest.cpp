@@ -1,13 +1,18 @@
 // Web requests against a real HTTP server on the loopback interface.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/LoopbackServer.h"
@@ -233,6 +238,41 @@ TEST_F(WebRequestTest, TextureReplyIsDecoded) {
   EXPECT_EQ(notPicture.texture, nullptr);
   EXPECT_FALSE(notPicture.error.empty());
   EXPECT_FALSE(notPicture.ok());
+}
+
+// Pictures are decoded on the worker pool, so the network thread goes on
+// with other replies meanwhile: with every pool thread busy, a text reply
+// still arrives and the picture waits for a free thread.
+TEST_F(WebRequestTest, PicturesAreDecodedOffTheNetworkThread) {
+  const std::vector<uint8_t> rgba = {255, 0, 0, 255};
+  server_.OnGet("/dot.png", [&](const LoopbackRequest&) {
+    return LoopbackReply{200, testsupport::EncodePng(1, 1, rgba), "image/png"};
+  });
+  // Shared with the blocking jobs, and the pool idle again before the test ends.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  struct Release {
+    std::shared_ptr<std::atomic<bool>> flag;
+    ~Release() {
+      *flag = true;
+      engine::WorkerPool::Shared().WaitIdle();
+    }
+  } releaseOnExit{release};
+  for (int i = 0; i < 4; ++i)  // the shared pool's threads
+    engine::WorkerPool::Shared().Submit([release] {
+      for (int ms = 0; ms < 10000 && !*release; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+
+  std::optional<WebResponse> picture;
+  WebRequest::GetTexture(server_.url("/dot.png")).Send([&](const WebResponse& r) { picture = r; });
+  EXPECT_EQ(Fetch(WebRequest::Get(server_.url("/echo"))).text, "echo");
+  ASSERT_TRUE(server_.WaitForRequests(2));
+  world().RunFrames(5);
+  EXPECT_FALSE(picture.has_value());
+
+  *release = true;
+  ASSERT_TRUE(RunUntil([&] { return picture.has_value(); }));
+  ASSERT_NE(picture->texture, nullptr);
+  EXPECT_EQ(picture->texture->GetPixel32(0, 0).r, 255);
 }
 
 TEST_F(WebRequestTest, LogNamesTheEndpointButNoSecrets) {

@@ -95,6 +95,20 @@ TEST_F(JavaBridgeTest, FailuresAnswerTheTypesDefault) {
   }
 }
 
+// A caller that waits for the plugin's answer must learn that the call failed.
+TEST_F(JavaBridgeTest, TryCallStaticTellsWhetherTheCallWasMade) {
+  AndroidJavaClass missing("test.Missing");
+  AndroidJavaClass calc("test.Calc");
+  LogCapture cap;
+  EXPECT_FALSE(missing.TryCallStatic("X"));
+  EXPECT_FALSE(calc.TryCallStatic("Nope"));
+  EXPECT_FALSE(calc.TryCallStatic("Fail"));
+  EXPECT_EQ(calc.TryCallStatic<int>("Echo", "7"), std::nullopt);  // the wrong type
+  EXPECT_EQ(cap.lines().size(), 4u);
+  EXPECT_TRUE(calc.TryCallStatic("Echo", 1));
+  EXPECT_EQ(calc.TryCallStatic<int>("Echo", 7), 7);
+}
+
 TEST_F(JavaBridgeTest, ResetPutsBackFreshBuiltInStandIns) {
   JavaBridge& bridge = JavaBridge::Instance();
   ASSERT_TRUE(bridge.HasClass("test.Calc"));

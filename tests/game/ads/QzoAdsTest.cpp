@@ -82,6 +82,39 @@ TEST_F(QzoAdsTest, GateOnPassesThePluginCallAndClosesOnItsAnswer) {
   EXPECT_TRUE(cap.contains(LogLevel::Info, "QzoAds.OnLose()"));
 }
 
+// A call the plugin cannot take never brings its answer, so the bridge gives
+// it at once: close notices, a refused yes/no, the caller's own defaults.
+TEST_F(QzoAdsTest, ACallThePluginCannotTakeIsAnsweredInsideTheCall) {
+  struct Failure {
+    const char* name;
+    std::function<void()> breakIt;
+  };
+  const Failure failures[] = {
+      {"class missing", [] { JavaBridge::Instance().UnregisterClass(QzoAds::kJavaClass); }},
+      {"methods missing", [] { JavaBridge::Instance().RegisterClass(JavaStandInClass(QzoAds::kJavaClass)); }},
+  };
+  for (const auto& f : failures) {
+    JavaBridge::Instance().Reset();
+    f.breakIt();
+    for (const auto& r : kRequests) {
+      listener.events.clear();
+      LogCapture cap;
+      r.call(*ads);
+      EXPECT_EQ(listener.events, (Events{r.closed})) << f.name << ": " << r.name;
+      EXPECT_TRUE(cap.contains(LogLevel::Error, "the plugin did not take the call")) << f.name << ": " << r.name;
+    }
+    std::vector<bool> answers;
+    ads->GetCoinsPressed([&](bool v) { answers.push_back(v); });
+    ads->Prompt("t", "m", [&](bool v) { answers.push_back(v); });
+    EXPECT_EQ(answers, (std::vector<bool>{false, false})) << f.name;
+    EXPECT_EQ(ads->GetIntProperty("coins", 150), 150) << f.name;
+    EXPECT_EQ(ads->GetStringProperty("url", "https://example.org"), "https://example.org") << f.name;
+    EXPECT_EQ(ads->GetCountry("default"), "default") << f.name;
+    world().RunFrames(3);
+    EXPECT_EQ(listener.events.size(), 1u) << f.name << ": nothing more arrives later";
+  }
+}
+
 TEST_F(QzoAdsTest, OnlyTheExactTextTrueRewards) {
   struct Case {
     const char* text;

@@ -1,6 +1,8 @@
 #include "game/ads/QzoWrapper.h"
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformMessages.h"
 #include "game/ads/RemotePropertyKeys.h"
+#include "game/core/Configuration.h"
+#include "game/services/GooglePlayServicesHandler.h"
 #include "tests/game/ads/AdsFixture.h"
 
 using namespace engine;
@@ -160,45 +164,48 @@ TEST_F(QzoWrapperTest, PassThroughs) {
   EXPECT_TRUE(cap.contains("shouldShowInterstitial() - Agregar llamado a qzoads !!!!!!!"));
 }
 
-// With no property file every reader gets exactly its own default.
-TEST_F(QzoWrapperTest, PropertyDefaultsWithNoPropertyFile) {
+// Each reader of a remote property passes its own default to the plugin,
+// which answers it while the property is unset. Checked at the call the
+// reader makes, so a reader passing a wrong default is caught.
+TEST_F(QzoWrapperTest, ReadersPassTheirOwnDefaults) {
   using K = RemotePropertyKeys;
-  struct IntCase {
-    const char* key;
-    int fallback;
+  Configuration& configuration = Configuration::Instance();
+  configuration.ResetForTests();
+  auto* games = GameObject::Create("GooglePlayServices")->AddComponent<GooglePlayServicesHandler>();
+  struct Case {
+    const char* reader;
+    std::function<void()> read;
+    const char* method;
+    JavaArgs args;  // the key and the reader's default
   };
-  const IntCase ints[] = {
-      {K::kChallengeRandomPlayersCount, 4}, {K::kQuickmatchOpponents, 3}, {K::kDemoRaceMode, 3},
-      {K::kFirstPlayMode, 0}, {K::kOldUiModeSelection, 0}, {K::kSpenderPushIapSeconds, 90},
-      {K::kReviveShowRewardedPlayedTimes, 1}, {K::kShowMultiplicadorCoins, 1}, {K::kShowRewardedCoinsX2, 1},
-      {K::kPercentScoreCoinsOneWay, 2}, {K::kPercentScoreCoinsTwoWay, 2}, {K::kPercentScoreCoinsRace, 2},
-      {K::kCoinsWinBronze, 800}, {K::kCoinsWinSilver, 2000}, {K::kCoinsWinGold, 4000},
-      {K::kRewardPercent, 1000}, {K::kRewardPercent, 200}, {K::kReward, 200}, {K::kPackRewardedCoins, 150},
-      {K::kButtonRewardMenu, 0}, {K::kPackOneCoins, 15000}, {K::kPackTwoCoins, 66000},
-      {K::kPackThreeCoins, 138000}, {K::kPackFourCoins, 360000}, {K::kStarterPack1Coins, 25000},
-      {K::kStarterPack2Coins, 60000}, {K::kRevivesLivesPack, 150}, {K::kCustomPackPushSession, 5},
-      {K::kRewardedIndexCH, 5}, {K::kRewardedIndexNS, 5}, {K::kRewardedIndexLS, 11}, {K::kRewardedIndexHS, 11},
-      {K::kReviveUiTime, 5}, {K::kAccelerometerCurveIndex, 4}, {K::kAccelerometerFactor, 7},
-      {K::kEnableRate, 0}, {K::kCrossPromotionRefreshRateBanner, -1}, {K::kCrossPromotionAutoReset, 1},
-      {K::kCrossPromoMode, 2}, {K::kCrossPromoInterstialMode, 1}, {K::kPolicyPositionInBubble, 0},
-      {K::kCrossPromoExp, 0}, {K::kCrosspromotionNumberInsterstitialToShow, 1},
+  const std::vector<Case> cases = {
+      {"quickmatch opponents", [&] { configuration.GameMode().GetQuickmatchOpponentNumber(); }, "GetIntProperty",
+       {K::kQuickmatchOpponents, 3}},
+      {"demo race mode", [&] { configuration.GameMode().GetDemoGameMode(); }, "GetIntProperty", {K::kDemoRaceMode, 3}},
+      {"first play mode", [&] { configuration.GameMode().GetFirstPlayMode(); }, "GetIntProperty",
+       {K::kFirstPlayMode, 0}},
+      {"mode selection screen", [&] { configuration.GetUiModeSelectionName(); }, "GetIntProperty",
+       {K::kOldUiModeSelection, 0}},
+      {"spender offer interval", [&] { configuration.Pushiap().GetShowPushIap(true); }, "GetIntProperty",
+       {K::kSpenderPushIapSeconds, 90}},
+      {"rewarded revive", [&] { configuration.Pushiap().GetShowRewardedRevives(); }, "GetIntProperty",
+       {K::kReviveShowRewardedPlayedTimes, 1}},
+      {"coin multiplier", [&] { configuration.Pushiap().GetShowMultiplicadorCoins(); }, "GetIntProperty",
+       {K::kShowMultiplicadorCoins, 1}},
+      {"rewarded double coins", [&] { configuration.Pushiap().GetShowRewardedCoinsX2(); }, "GetIntProperty",
+       {K::kShowRewardedCoinsX2, 1}},
+      {"privacy page", [&] { games->ShowPrivacyPolicy(); }, "GetStringProperty",
+       {K::kUrlPrivacyPolicy, GooglePlayServicesHandler::kDefaultPrivacyPolicy}},
+      {"shared store link", [&] { wrapper.Share("s", "m"); }, "GetStringProperty",
+       {K::kMarketUrl, K::kSharedAppStorePage}},
   };
-  for (const auto& c : ints) EXPECT_EQ(wrapper.GetIntProperty(c.key, c.fallback), c.fallback) << c.key;
-
-  struct TextCase {
-    const char* key;
-    std::string fallback;
-  };
-  const TextCase texts[] = {
-      {K::kMarketUrl, K::GameStorePage()},
-      {K::kMarketUrl, K::kSharedAppStorePage},
-      {K::kUrlPrivacyPolicy, "https://example.org/privacy"},
-      {K::kDynamicLink, "https://example.org/moto?id="},
-      {K::kExperimentId, "default"},
-      {K::kCrossPromoEventUrl, "https://example.org/WebCheckIcon/CrossPromoIconEvent.aspx"},
-      {K::kCrosspromotionInsterstitialList, ""},
-  };
-  for (const auto& c : texts) EXPECT_EQ(wrapper.GetStringProperty(c.key, c.fallback), c.fallback) << c.key;
+  for (const auto& c : cases) {
+    JavaBridge::Instance().ClearRecordedCalls();
+    c.read();
+    auto calls = Calls(c.method);
+    ASSERT_EQ(calls.size(), 1u) << c.reader;
+    EXPECT_EQ(calls[0].args, c.args) << c.reader;
+  }
   EXPECT_EQ(K::GameStorePage(), std::string(K::kStoreDetailsPage) + Application::identifier());
 }
 

@@ -1,9 +1,12 @@
 // The start-up from the first scene to the menu's first screen, once per
 // splash mode chosen by the backend's remote configuration, and the ways it
 // must not get stuck or run twice.
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -11,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/ui/Button.h"
@@ -20,6 +24,7 @@
 #include "game/store/MyStore.h"
 #include "game/services/FirebaseManager.h"
 #include "tests/game/core/InitGameFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 using namespace engine;
 
@@ -151,6 +156,64 @@ const ModeCase kModes[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, InitGameModeTest, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
+// Without the ads plugin every mode still reaches the menu: a start-up ad
+// that cannot be asked for counts as closed.
+class InitGameWithoutAdsPluginTest : public InitGameModeTest {};
+
+TEST_P(InitGameWithoutAdsPluginTest, StillOpensTheMenu) {
+  const ModeCase& c = GetParam();
+  RemoteConfig(c.remote);
+  if (c.adFree) PlayerPrefs::SetString("prdRemoveAdsStock", "1");
+  JavaBridge::Instance().UnregisterClass(QzoAds::kJavaClass);
+  std::vector<std::string> events = RunStartUp();
+  EXPECT_FALSE(events.empty() || events.back() != "UiPlay open") << ::testing::PrintToString(events);
+  EXPECT_GE(TraceIndex(std::string("splash mode ") + c.mode + " (remote configuration)"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InitGameWithoutAdsPluginTest, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+// A start-up ad whose close never comes is given up after 30 s of wall time.
+TEST_F(InitGameModesTest, AStartUpAdThatNeverClosesIsGivenUp) {
+  RemoteConfig(R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": true})");
+  plugin().script().answers = false;
+  InitGame* init = Boot();
+  ASSERT_NE(init, nullptr);
+  ASSERT_TRUE(RunUntil([] { return AdsPluginStandIn::Current().interstitialsShown() == 1; }, 120));
+  for (int i = 0; i < 2400; ++i) Step();  // 40 s of game time
+  EXPECT_EQ(world().sceneByName("SceneMenu"), nullptr);
+  LogCapture log;
+  WallClock::AdvanceForTests(InitGame::kStartUpAdTimeoutSeconds);
+  ASSERT_TRUE(RunUntil([] { return GameObject::Find("UiPlay") != nullptr; }, 120));
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "the start-up ad did not close within 30 s"));
+  EXPECT_GE(TraceIndex("start-up ad given up"), 0);
+}
+
+// The fetch is outside the frame loop: a reply that takes 200 ms of wall
+// time while 1000 headless frames (over 16 s of game time) go by is still
+// the one that chooses the mode.
+TEST_F(InitGameModesTest, ASlowFetchOnAFastVirtualClockStillChoosesTheMode) {
+  testsupport::LoopbackServer server;
+  std::atomic<bool> release{false};
+  server.OnGet("/remote", [&release](const testsupport::LoopbackRequest&) {
+    for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return testsupport::LoopbackReply(200, R"({"splash_crosspromotion_enabled": true,
+                                                "splash_enable_interstitial": false})",
+                                      "application/json");
+  });
+  Settings::Instance().SetOverride(BackendSdkRemoteConfig::kSourceSetting, server.url("/remote"));
+  InitGame* init = Boot();
+  ASSERT_NE(init, nullptr);
+  for (int i = 0; i < 1000; ++i) {
+    world().Frame(1.0f / 60.0f);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  EXPECT_GE(world().time().unscaledTime, InitGame::kFetchTimeoutSeconds);
+  release = true;
+  ASSERT_TRUE(RunUntil([this] { return TraceIndex("splash mode ") >= 0; }, 600));
+  EXPECT_GE(TraceIndex("splash mode CrossPromotion (remote configuration)"), 0);
+}
+
 // A player who declined sign-in once is not asked again at start-up.
 TEST_F(InitGameModesTest, DeclinedSignInIsNotAskedAgain) {
   RemoteConfig(R"({"splash_crosspromotion_enabled": false, "splash_enable_interstitial": true})");
@@ -195,7 +258,8 @@ TEST_F(InitGameModesTest, TheCloudSaveWorksInTheStartedGame) {
   EXPECT_EQ(store->FindCurrency(eCurrency::coin1)->stock(), coins + 4321) << "the saved coins came back";
 }
 
-// With no fetch notice at all the start-up waits 10 s, then goes to the menu.
+// With no fetch notice at all the start-up waits 10 s of wall time (frames,
+// however many, do not count), then goes to the menu.
 TEST_F(InitGameModesTest, NoFetchNoticeGoesOnWithoutTheSplashAfterTenSeconds) {
   RemoteConfig(R"({"splash_crosspromotion_enabled": true, "splash_enable_interstitial": true})");
   InitGame* init = Boot();
@@ -203,9 +267,12 @@ TEST_F(InitGameModesTest, NoFetchNoticeGoesOnWithoutTheSplashAfterTenSeconds) {
   // The backend then never starts its remote configuration.
   FirebaseManager::Instance()->RemoteConfig = nullptr;
   LogCapture log;
-  for (int i = 0; i < 590; ++i) Step();  // 9.8 s
+  for (int i = 0; i < 900; ++i) Step();  // 15 s of game time
+  WallClock::AdvanceForTests(5.0);  // leaves the test's own time 5 s to spare
+  Step();
   EXPECT_EQ(world().sceneByName("SceneMenu"), nullptr);
   EXPECT_FALSE(log.contains("within 10 s"));
+  WallClock::AdvanceForTests(5.0);
   ASSERT_TRUE(RunUntil([] { return GameObject::Find("UiPlay") != nullptr; }, 60));
   EXPECT_TRUE(log.contains(LogLevel::Warning, "InitGame: no remote configuration within 10 s"));
   EXPECT_EQ(plugin().interstitialsShown(), 0);

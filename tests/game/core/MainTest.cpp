@@ -94,14 +94,18 @@ TEST_F(MainTest, LookupsSearchAgainUntilFoundAndAfterTheSceneGoes) {
   EXPECT_EQ(root->StoryMode<FakeStoryMode>(), story);
 
   // A scene change destroys the cached manager; the lookup reads none...
+  Ref<FakeStoryMode> first = story;
+  const uint64_t firstId = story->GetInstanceID();
   world().loadSceneNow("CoreTestEmpty", LoadSceneMode::Single);
   world().Frame(1.0f / 60.0f);
+  EXPECT_FALSE(first);
   EXPECT_EQ(root->StoryMode<FakeStoryMode>(), nullptr);
-  // ...and finds the next scene's one.
+  // ...and finds the next scene's one (a new object: the allocator may hand
+  // it the old one's address, never its instance id).
   world().loadSceneNow("CoreTestStory", LoadSceneMode::Single);
   FakeStoryMode* again = root->StoryMode<FakeStoryMode>();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, story);
+  EXPECT_NE(again->GetInstanceID(), firstId);
 
   // Each lookup keeps its own cache.
   GameObject::Create("Saves")->AddComponent<FakeSavedGames>();

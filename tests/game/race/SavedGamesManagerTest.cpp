@@ -10,6 +10,7 @@
 #include "engine/config/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/GamesService.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/race/ConfigurationSerializer.h"
@@ -283,38 +284,43 @@ TEST_F(SavedGamesTest, ACloudSaveWithABadStockRestoresNothing) {
 // answers again nor reaches the request that came next.
 TEST_F(SavedGamesTest, ALateAnswerNeverReachesANewerRequest) {
   std::vector<std::string> answers;
-  // The service opens the slot in one frame and writes it in the next; a
-  // time-out shorter than one frame lets the write's answer come late.
-  manager_->_timeout = 0.01f;
+  // The service opens the slot in one frame and writes it in the next; the
+  // first save's time-out passes in between, so the write's answer comes late.
   manager_->Save([&](bool ok) { answers.push_back(ok ? "first ok" : "first failed"); });
+  engine::WallClock::AdvanceForTests(16.0);
   world().Frame(0.25f);
   ASSERT_EQ(answers, std::vector<std::string>{"first failed"});
 
   // The next save is made signed out, so only its own time-out may answer
   // it; the first write's answer arrives meanwhile.
-  manager_->_timeout = 15.0f;
   GamesService::Instance().SignOut();
   manager_->Save([&](bool ok) { answers.push_back(ok ? "second ok" : "second failed"); });
   world().RunFrames(5);
   EXPECT_EQ(answers, std::vector<std::string>{"first failed"}) << "the late write answered nobody";
   EXPECT_TRUE(manager_->waiting());
-  for (int i = 0; i < 64; ++i) world().Frame(0.25f);
+  engine::WallClock::AdvanceForTests(16.0);
+  world().Frame(0.25f);
   EXPECT_EQ(answers, (std::vector<std::string>{"first failed", "second failed"}));
   EXPECT_FALSE(manager_->waiting());
 }
 
-// Each request runs its own 15 s; a replaced request is answered at once.
+// Each request runs its own 15 s of wall time (the service answers from
+// outside the frame loop); a replaced request is answered at once.
 TEST_F(SavedGamesTest, EveryRequestHasItsOwnTimeOut) {
   GamesService::Instance().SignOut();
   std::vector<std::string> answers;
   manager_->Save([&](bool ok) { answers.push_back(ok ? "first ok" : "first failed"); });
-  for (int i = 0; i < 40; ++i) world().Frame(0.25f);  // 10 s
+  for (int i = 0; i < 80; ++i) world().Frame(0.25f);  // 20 s of game time count for nothing
+  engine::WallClock::AdvanceForTests(10.0);
+  world().Frame(0.25f);
   EXPECT_TRUE(answers.empty());
   manager_->Save([&](bool ok) { answers.push_back(ok ? "second ok" : "second failed"); });
   EXPECT_EQ(answers, std::vector<std::string>{"first failed"}) << "replaced, answered at once";
-  for (int i = 0; i < 56; ++i) world().Frame(0.25f);  // 14 s more
+  engine::WallClock::AdvanceForTests(10.0);
+  world().Frame(0.25f);
   EXPECT_EQ(answers.size(), 1u) << "the second request's 15 s have not passed";
-  for (int i = 0; i < 8; ++i) world().Frame(0.25f);
+  engine::WallClock::AdvanceForTests(5.0);
+  world().Frame(0.25f);
   EXPECT_EQ(answers, (std::vector<std::string>{"first failed", "second failed"}));
 
   std::optional<std::string> description;
@@ -322,7 +328,8 @@ TEST_F(SavedGamesTest, EveryRequestHasItsOwnTimeOut) {
   manager_->LoadSavedGame([&](bool ok) { found = ok; });
   manager_->OpenSavedGame([&](bool, TimeSpan, std::string d) { description = d; });
   ASSERT_TRUE(RunUntil([&] { return description.has_value(); }, 60)) << "the open is answered signed out too";
-  for (int i = 0; i < 64; ++i) world().Frame(0.25f);
+  engine::WallClock::AdvanceForTests(16.0);
+  world().Frame(0.25f);
   EXPECT_FALSE(found) << "signed out: the load times out";
 }
 

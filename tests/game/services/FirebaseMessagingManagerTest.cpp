@@ -89,6 +89,17 @@ TEST_F(MessagingTest, WithoutTheKeyOrBeforeInitNothingIsSent) {
   EXPECT_TRUE(Settings::Instance().IsSecret(FirebaseMessagingManager::kPushKeySetting));
 }
 
+// The push key is secret from the start of the run, before any send, so a
+// settings listing made first never shows it.
+TEST_F(MessagingTest, ThePushKeyIsSecretBeforeAnythingIsSent) {
+  Settings::Instance().ResetForTests();
+  EXPECT_TRUE(Settings::Instance().IsSecret(FirebaseMessagingManager::kPushKeySetting));
+  Configure();
+  const std::string listing = Settings::Instance().Describe();
+  EXPECT_NE(listing.find("push.key = (set)"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find(kKey), std::string::npos) << listing;
+}
+
 TEST_F(MessagingTest, TheLastTokenDeliveredIsKeptAndLoggedByItsTailOnly) {
   FirebaseManager* holder = MakeBackend();
   EXPECT_EQ(holder->Messaging->GetFirebaseMessagingToken(), "");

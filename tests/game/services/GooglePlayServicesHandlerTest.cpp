@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/AchievementIds.h"
+#include "engine/core/WallClock.h"
 #include "game/services/GooglePlayServicesHandler.h"
 #include "tests/game/services/ServicesFixture.h"
 #include "tests/support/LoopbackServer.h"
@@ -39,27 +40,27 @@ TEST_F(HandlerTest, LoginBeforeInitAnswersFalseAtOnce) {
   EXPECT_EQ(world().runningRoutineCount(), 0) << "no time-out started";
 }
 
-TEST_F(HandlerTest, ASignInThatNeverAnswersTimesOutAfterFifteenSecondsOfGameTime) {
+// The service answers from outside the frame loop, so its time-out is wall
+// time: any number of frames, at any time scale, leaves it waiting.
+TEST_F(HandlerTest, ASignInThatNeverAnswersTimesOutAfterFifteenSecondsOfWallTime) {
   Settings::Instance().SetOverride(GamesService::kSignInSetting, "never");
   handler_->Init();
   std::vector<bool> answers;
   handler_->Login([&](bool ok) { answers.push_back(ok); });
-  Advance(14.9f);
-  EXPECT_TRUE(answers.empty());
-  Advance(0.2f);
-  ASSERT_EQ(answers, std::vector<bool>{false});
   Advance(20.0f);
+  world().time().timeScale = 0.0f;
+  Advance(20.0f);
+  EXPECT_TRUE(answers.empty());
+  WallClock::AdvanceForTests(10.0);  // leaves the test's own time 5 s to spare
+  Advance(0.1f);
+  EXPECT_TRUE(answers.empty());
+  WallClock::AdvanceForTests(5.0);
+  Advance(0.1f);
+  ASSERT_EQ(answers, std::vector<bool>{false});
+  WallClock::AdvanceForTests(20.0);
+  Advance(0.1f);
   EXPECT_EQ(answers.size(), 1u) << "answered once";
   EXPECT_EQ(PlayerPrefs::GetInt("GPSLoginCanceled"), 7) << "the service never answered";
-
-  // The time-out runs on scaled time: at half speed it takes 30 s of real frames.
-  answers.clear();
-  world().time().timeScale = 0.5f;
-  handler_->Login([&](bool ok) { answers.push_back(ok); });
-  Advance(29.5f);
-  EXPECT_TRUE(answers.empty());
-  Advance(1.0f);
-  EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST_F(HandlerTest, TheServiceAnswerReachesEveryWaitingCallerOnce) {
