@@ -149,11 +149,11 @@ TEST_F(WebServiceFlowTest, TwoPlayersBefriendRaceAndSettleAChallenge) {
   });
   Step("end", [&](auto done) {
     bob->challenges->EndChallenge(received->ChallangeId, R"({"bike":3})", "bob-run", "1", 4,
-                                  [done](auto c, auto e) { done(e); });
+                                  [done](auto, auto e) { done(e); });
   });
   Step("log", [&](auto done) {
     bob->challenges->LogChallengeStats(bobPlayer->PlayerId, annPlayer->PlayerId, ChallengeResultType::Win,
-                                       [done](auto stats, auto e) { done(e); });
+                                       [done](auto, auto e) { done(e); });
   });
   Step("stats", [&](auto done) {
     ann->challenges->RequestChallangeStatList(annPlayer->PlayerId, [&, done](auto list, auto e) {
