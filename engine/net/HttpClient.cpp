@@ -27,6 +27,8 @@ struct Transfer {
   std::string method;
   std::string endpoint;  // for log lines
   bool decodeTexture = false;
+  size_t maxReplyBytes = 0;  // 0: no limit
+  bool replyTooLong = false;
   std::string received;
   std::map<std::string, std::string> replyHeaders;
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -43,6 +45,10 @@ struct Transfer {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
+  if (t->maxReplyBytes > 0 && t->received.size() + size * count > t->maxReplyBytes) {
+    t->replyTooLong = true;
+    return 0;  // curl ends the transfer with a write error
+  }
   t->received.append(data, size * count);
   return size * count;
 }
@@ -98,9 +104,12 @@ void Finish(Transfer& t, CURLcode code) {
     r.status = 0;
     r.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     std::string detail = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
+    if (t.replyTooLong) detail = "reply longer than " + std::to_string(t.maxReplyBytes) + " bytes";
     r.error = r.timedOut ? "Request timeout: " + detail : detail;
-    // The generic description only: curl's detailed text is for the caller.
-    Debug::LogWarning("WebRequest " + t.method + " " + t.endpoint + " failed: " + curl_easy_strerror(code) +
+    // The generic description only: curl's detailed text is for the caller,
+    // which has the error and decides how loudly to report it (a game with
+    // no network is no fault of the game's).
+    Debug::Log("WebRequest " + t.method + " " + t.endpoint + " failed: " + curl_easy_strerror(code) +
                       " (status 0, 0 bytes)");
   }
   t.done(std::move(r));
@@ -188,6 +197,7 @@ void HttpClient::Start(const WebRequest& request, Completion done) {
   t->method = request.method();
   t->endpoint = UrlEndpoint(request.url());
   t->decodeTexture = request.decodesTexture();
+  t->maxReplyBytes = request.maxReplyBytes();
   t->done = std::move(done);
   t->easy = curl_easy_init();
   if (!t->easy) {

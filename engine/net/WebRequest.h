@@ -16,6 +16,7 @@
 // a header value or a body, which may carry secrets.
 #include <functional>
 #include <memory>
+#include <cstddef>
 #include <string>
 
 #include "engine/net/UrlEncoding.h"
@@ -47,6 +48,13 @@ class WebRequest {
     timeout_ = seconds;
     return *this;
   }
+  // Bytes of reply body accepted; a longer reply ends the transfer as an
+  // error. 0 accepts any length.
+  size_t maxReplyBytes() const { return maxReplyBytes_; }
+  WebRequest& setMaxReplyBytes(size_t bytes) {
+    maxReplyBytes_ = bytes;
+    return *this;
+  }
   bool followRedirects() const { return followRedirects_; }
   WebRequest& setFollowRedirects(bool follow) {
     followRedirects_ = follow;
@@ -72,6 +80,7 @@ class WebRequest {
   std::string body_;
   HttpFields headers_;
   double timeout_ = 30.0;
+  size_t maxReplyBytes_ = 0;
   bool followRedirects_ = false;
   bool decodeTexture_ = false;
 };

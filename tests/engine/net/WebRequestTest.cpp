@@ -122,6 +122,17 @@ TEST_F(WebRequestTest, HttpErrorStatusKeepsItsBody) {
   EXPECT_FALSE(r.ok());
 }
 
+TEST_F(WebRequestTest, ReplyBeyondTheByteLimitIsAnError) {
+  server_.OnGet("/big", [](const LoopbackRequest&) { return LoopbackReply{200, std::string(5000, 'x')}; });
+  WebResponse cut = Fetch(WebRequest::Get(server_.url("/big")).setMaxReplyBytes(4999));
+  EXPECT_FALSE(cut.ok());
+  EXPECT_NE(cut.error.find("longer than 4999 bytes"), std::string::npos) << cut.error;
+  EXPECT_TRUE(cut.text.empty());
+  WebResponse whole = Fetch(WebRequest::Get(server_.url("/big")).setMaxReplyBytes(5000));
+  EXPECT_TRUE(whole.ok()) << whole.error;
+  EXPECT_EQ(whole.text.size(), 5000u);
+}
+
 TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWhenAsked) {
   server_.OnGet("/old", [this](const LoopbackRequest&) {
     return LoopbackReply{302, "", "text/plain", {{"Location", server_.url("/echo")}}};
@@ -287,7 +298,7 @@ TEST_F(WebRequestTest, LogNamesTheEndpointButNoSecrets) {
 
   EXPECT_TRUE(log.contains("GET http://127.0.0.1/secret -> 200, 12 bytes"));  // "reply-s3cr3t"
   EXPECT_TRUE(log.contains("POST http://127.0.0.1/echo -> 200"));
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "GET http://127.0.0.1/secret failed"));
+  EXPECT_TRUE(log.contains("GET http://127.0.0.1/secret failed"));
   for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
 }
 

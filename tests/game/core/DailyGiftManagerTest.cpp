@@ -31,13 +31,15 @@ using engine::PlayerPrefs;
 
 constexpr int64_t kDayMs = 24 * storetest::kHourMs;
 
-// The server's answers as a test gives them; with `real` the stand-in of
-// the web service answers from the calendar clock.
+// The server's answers as a test gives them; with `real` it answers at
+// once with the calendar clock's UTC time, to the second, as a service
+// whose clock is the calendar clock would.
 class FakeServerTime : public DateTimeWebServiceClient {
  public:
   void GetTime(TimeCallback callback) override {
     if (real) {
-      DateTimeWebServiceClient::GetTime(std::move(callback));
+      std::optional<DateTime> now = DateTime::FromUnixTimeSeconds(engine::Clock::NowUtcMs() / 1000);
+      callback(now ? DateTime(now->Ticks()) : DateTime::MinValue(), std::nullopt);
       return;
     }
     pending.push_back(std::move(callback));

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/GamesService.h"
 #include "game/core/AchievementIds.h"
+#include "server/ChallengeServer.h"
+#include "tests/engine/config/ScopedEnv.h"
 #include "tests/game/ui/UiFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PlainUser.h"
@@ -73,6 +78,15 @@ class ScriptedRuns : public ::testing::Test {
   int runs_ = 0;
 };
 
+// "2027-03-01T10:00:00Z" as milliseconds since the epoch.
+int64_t UnixMs(const char* instant) {
+  std::tm t{};
+  std::sscanf(instant, "%d-%d-%dT%d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min, &t.tm_sec);
+  t.tm_year -= 1900;
+  t.tm_mon -= 1;
+  return static_cast<int64_t>(timegm(&t)) * 1000;
+}
+
 TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
   // The one-time custom-pack offer, due from the fifth session, would greet
   // the player in the gift's place: it counts as made already.
@@ -103,6 +117,16 @@ TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // The gift follows the web service's clock, set here to the day's instant.
+    challengeserver::ServerOptions options;
+    options.port = 0;
+    options.databaseFile = work_.path() / "challenges.db";
+    options.signingKey = "scripted-runs";
+    options.clockStartUnixMs = UnixMs(c.clock);
+    challengeserver::ChallengeServer service(options);
+    std::string error;
+    ASSERT_TRUE(service.Start(&error)) << error;
+    engine::testing::ScopedEnv url("REDLINE_WEBSERVICE_URL", service.url(""));
     Run run = Redline(
         "wait 10\nscreens\npref DailyGiftIndex\npref crrycoin1Stock\npref DailyGiftNextTime\nback\nscreens\nquit\n",
         {"--clock", c.clock, "--trace-screens"});
