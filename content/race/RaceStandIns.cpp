@@ -1,8 +1,7 @@
-// STAND-INS of the race scene's parts that are not made yet: the traffic
-// and the curved world. Each part's own scene step replaces its line here.
+// STAND-INS of the race scene's parts that are not made yet: the traffic.
+// Each part's own scene step replaces its line here.
 #include "content/ui/SceneSteps.h"
 #include "engine/core/GameObject.h"
-#include "game/world/CurvyVariationOverTime.h"
 #include "game/world/IACarSpawner.h"
 
 using namespace engine;
@@ -12,7 +11,6 @@ namespace {
 
 const bool registered = AddSceneStep("SceneInGame", [] {
   GameObject::Create("IACarSpawner")->AddComponent<IACarSpawner>();
-  GameObject::Create("CurvyVariationOverTime")->AddComponent<CurvyVariationOverTime>();
 });
 
 }  // namespace
