@@ -96,7 +96,7 @@ void BuildRideCamera(GameObject& cameraObject) {
   auto* mirrorCamera = mirror->AddComponent<Camera>();
   mirrorCamera->setFieldOfView(40.0f);
   mirrorCamera->setFarClipPlane(200.0f);
-  mirrorCamera->setTargetTexture(RenderTexture::Create(256, 128));
+  mirrorCamera->setTargetTexture(RenderTexture::Create(128, 64));
   rider->_mirrorCamera = mirror;
 }
 
