@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTraffic.h"
 #include "bench/CountingAllocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -73,17 +74,8 @@ struct BikeScene {
     // The bike's lane (x 1.25) stays clear; the other three carry traffic.
     const float lanes[3] = {-3.75f, -1.25f, 3.75f};
     for (int i = 0; i < kCars; ++i) {
-      GameObject* car = GameObject::Create("Car");
-      car->transform()->setPosition({lanes[i % 3], 0, 30.0f + 20.0f * static_cast<float>(i)});
-      car->AddComponent<IACarController>();
-      GameObject* body = GameObject::Create("IACarCollider", car->transform());
-      body->setTag("IACarCollider");
-      body->transform()->setLocalPosition({0, 0.9f, 0});
-      auto* capsule = body->AddComponent<CapsuleCollider>();
-      capsule->setDirection(2);
-      capsule->setRadius(0.9f);
-      capsule->setHeight(4.0f);
-      cars.push_back(car->transform());
+      Transform* car = bench::TrafficCar({lanes[i % 3], 0, 30.0f + 20.0f * static_cast<float>(i)});
+      cars.push_back(car);
       carSpeeds.push_back(8.0f + static_cast<float>(i % 5) * 2.0f);
     }
   }

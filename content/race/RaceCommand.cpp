@@ -4,13 +4,16 @@
 //   redline --headless --race oneway|twoway|training|quickmatch|challenge|story
 //           [--story-level N] [--seed N] [--bike B] [--rider R] [--ia-level L]
 //           [--weather W] [--night] [--demo] [--hold-throttle]
-//           [--race-seconds S] [--trace-race]
+//           [--race-seconds S] [--trace-race] [--autopilot]
+//           [--camera near|far|first-person]
 //
 // It builds the persistent root without the online start-up, writes the
 // choices into the configuration of the data directory (the first race is
 // marked played unless --demo), seeds the shared generator and loads the
 // race as the menu would. The player rides with the keys; --hold-throttle
-// holds "Vertical" from the end of the countdown. The run stops when the
+// holds "Vertical" from the end of the countdown; --autopilot hands the
+// player's bike to a computer driver (with no player to band against, its
+// top speed stays); --camera picks the ride camera's view. The run stops when the
 // game-over screen opens, when the race is left for the menu (the first
 // race ends there), after S seconds of play or at --seconds; the last line
 // on standard output is then the result:
@@ -23,6 +26,7 @@
 // refuses prints "race refused: <reason>" and exits 2. Nothing but the
 // options and the data directory shapes a run.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -53,6 +57,8 @@
 #include "game/race/StoryMode.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarDriver.h"
+#include "game/riding/CarRaceIA.h"
+#include "game/riding/UiJoystik.h"
 #include "game/ui/GuiManager.h"
 #include "game/world/Checkpoint.h"
 #include "game/world/IACarSpawner.h"
@@ -93,7 +99,7 @@ std::optional<RaceRequest> ParseRequest(const RunOptions& options, std::string& 
   std::optional<std::string> race = ExtraOption(options, "--race");
   const char* raceOnly[] = {"--story-level", "--seed",  "--bike",          "--rider",        "--ia-level",
                             "--weather",     "--night", "--demo",          "--hold-throttle", "--race-seconds",
-                            "--trace-race"};
+                            "--trace-race", "--autopilot", "--camera"};
   if (!race) {
     for (const char* name : raceOnly) {
       if (ExtraOption(options, name)) {
@@ -157,6 +163,19 @@ std::optional<RaceRequest> ParseRequest(const RunOptions& options, std::string& 
   r.night = ExtraOption(options, "--night").has_value();
   r.demo = ExtraOption(options, "--demo").has_value();
   r.holdThrottle = ExtraOption(options, "--hold-throttle").has_value();
+  r.autopilot = ExtraOption(options, "--autopilot").has_value();
+  if (std::optional<std::string> v = ExtraOption(options, "--camera")) {
+    if (*v == "near") {
+      r.camera = eCamara::CamaraNear;
+    } else if (*v == "far") {
+      r.camera = eCamara::CamaraFar;
+    } else if (*v == "first-person") {
+      r.camera = eCamara::CamaraFirstPerson;
+    } else {
+      error = "--camera needs near, far or first-person, got \"" + *v + "\"";
+      return std::nullopt;
+    }
+  }
   return r;
 }
 
@@ -178,6 +197,7 @@ bool WriteChoices(const RaceRequest& r, std::string& error) {
   if (r.bike) config.Bike().SetBike(*r.bike);
   if (r.rider) config.setDriverType(*r.rider);
   if (r.iaLevel) modes.setIALevel(*r.iaLevel);
+  if (r.camera) config.setCamara(*r.camera);
   weather.SetWeatherRandomMode(false);
   weather.setWeather(r.weather.value_or(eWeather::cleared), false, false, false);
   weather.setNightMode(r.night, false, false, false);
@@ -312,6 +332,42 @@ std::string ResultLine() {
   return line;
 }
 
+// Hands the player's bike to a computer driver; the controls screen stops
+// writing its input so the driver's steps are the only ones.
+void Autopilot(RaceWatch& w, Game& game) {
+  CarController* bike = game.getPlayerBikeController();
+  if (!bike) return;
+  if (!w.autopilotOn) {
+    w.autopilotOn = true;
+    CarRaceIA* driver = bike->gameObject()->AddComponent<CarRaceIA>();
+    driver->_autopilot = true;
+  }
+  // The controls screen opens anew after a revive or a pause.
+  if (UiJoystik* controls = FindObjectOfType<UiJoystik>(); controls && controls->enabled()) controls->setEnabled(false);
+}
+
+// Once a second of race time: where the bikes stand.
+void TraceBikes(RaceWatch& w, const Game& game) {
+  const int second = static_cast<int>(std::floor(game.Timer()));
+  if (second <= w.tracedSecond) return;
+  w.tracedSecond = second;
+  const CarController* player = game.getPlayerBikeController();
+  const ::Checkpoint* checkpoint = game.Checkpoint();
+  std::string line = "bikes t=" + RaceTrace::Number(game.Timer());
+  line += " line=" + RaceTrace::Number(checkpoint ? checkpoint->Position() : 0.0f);
+  line += " player_z=" + RaceTrace::Number(player ? player->transform()->position().z : 0.0f);
+  line += " player_kph=" + RaceTrace::Number(player ? player->Speedometer().KPH : 0.0f);
+  for (const Ref<CarController>& ref : game.getOpponentBikeController()) {
+    const CarController* opponent = ref.get();
+    if (!opponent) continue;
+    line += " opponent_z=" + RaceTrace::Number(opponent->transform()->position().z);
+    line += " opponent_kph=" + RaceTrace::Number(opponent->Speedometer().KPH);
+    line += " opponent_max=" + RaceTrace::Number(opponent->Engine().GetMaxKPH());
+    break;
+  }
+  RaceTrace::Write(line);
+}
+
 // Each frame: what the result line needs, the held throttle and the stop
 // conditions.
 bool StopAfterFrame(World& world) {
@@ -326,6 +382,8 @@ bool StopAfterFrame(World& world) {
     }
     if (bike) w.topSpeed = std::max(w.topSpeed, bike->Speedometer().KPH);
     const eGameState state = game->getGameState();
+    if (w.request.autopilot) Autopilot(w, *game);
+    if (state != eGameState::countdown && RaceTrace::Enabled()) TraceBikes(w, *game);
     if (state != eGameState::countdown) {
       if (w.request.holdThrottle && !w.throttleHeld) {
         w.throttleHeld = true;
@@ -357,6 +415,8 @@ const bool registered = [] {
   RunnerExtensions::AddOption({"--hold-throttle", false, "hold the throttle from the end of the countdown"});
   RunnerExtensions::AddOption({"--race-seconds", true, "stop after this much play"});
   RunnerExtensions::AddOption({"--trace-race", false, "print the race's trace lines"});
+  RunnerExtensions::AddOption({"--autopilot", false, "a computer driver rides the player's bike"});
+  RunnerExtensions::AddOption({"--camera", true, "the ride camera: near, far or first-person"});
   RunnerExtensions::OnWorldCreated([](World& world, const RunOptions& options) {
     std::string error;
     std::optional<RaceRequest> request = ParseRequest(options, error);

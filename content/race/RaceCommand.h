@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/core/eBike.h"
+#include "game/core/eCamara.h"
 #include "game/core/eDriver.h"
 #include "game/core/eIALevel.h"
 #include "game/core/eWeather.h"
@@ -37,6 +38,8 @@ struct RaceRequest {
   bool night = false;
   bool demo = false;  // ride it as the player's first race
   bool holdThrottle = false;
+  bool autopilot = false;  // a computer driver rides the player's bike
+  std::optional<eCamara> camera;
   double raceSeconds = -1.0;  // stop after this much play; none when not above 0
 };
 
@@ -50,6 +53,8 @@ struct RaceWatch {
   double played = 0.0;  // scaled seconds since the countdown ended
   bool throttleHeld = false;
   bool raceSeen = false;
+  bool autopilotOn = false;
+  int tracedSecond = -1;  // the last whole second of race time traced
 };
 
 RaceWatch& CurrentRace();

@@ -3,11 +3,21 @@
 // flag). This file adds the race controller, the starting grid, the
 // standings and the main camera; the road, traffic, scores and the rest add
 // their own objects with their own scene steps.
+#include <memory>
+#include <string>
+
 #include "content/ui/SceneSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/race/BikeRaceInfoController.h"
@@ -26,6 +36,70 @@ namespace {
 // Seconds on the endless clock at the start and added at each checkpoint.
 constexpr float kInitialTime = 40.0f;
 
+std::shared_ptr<Material> Unlit(const std::string& name, const Color& color) {
+  auto m = Material::Create("Unlit", name);
+  m->setColor(color);
+  return m;
+}
+
+GameObject* Shape(const std::string& name, Transform* parent, const Vector3& size, const Vector3& at,
+                  const std::shared_ptr<Material>& material) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->setLocalPosition(at);
+  go->AddComponent<MeshFilter>()->setSharedMesh(Mesh::Box(size));
+  go->AddComponent<MeshRenderer>()->setSharedMaterial(material);
+  return go;
+}
+
+// The ride camera's views (framed for 1280x720), its first-person curves,
+// the nitro's speed lines, the speed effect, the anti-flare box and the
+// mirror camera that draws into the mirrors' texture.
+void BuildRideCamera(GameObject& cameraObject) {
+  Transform* cam = cameraObject.transform();
+  auto* rider = cameraObject.AddComponent<CameraController>();
+  rider->Camaras = {
+      {eCamara::CamaraNear, 2.1f, 9.0f, 5.2f, true, 55.0f},
+      {eCamara::CamaraFar, 3.4f, 12.0f, 9.0f, true, 55.0f},
+      {eCamara::CamaraFirstPerson, 0.0f, -6.0f, 0.0f, true, 65.0f},
+  };
+  // Swing grows with the steering held; the dip is deepest as braking starts.
+  rider->_curvaMovimientoLateral = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  rider->_curvaCabeceo = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  cameraObject.AddComponent<CameraFx>();
+
+  const auto streak = Unlit("SpeedLine", {1.0f, 1.0f, 1.0f, 0.6f});
+  GameObject* lines = GameObject::Create("VelocidadNitro", cam);
+  for (int i = 0; i < 6; ++i) {
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    Shape("Line" + std::to_string(i), lines->transform(), {0.02f, 0.02f, 3.0f},
+          {side * (0.9f + 0.25f * static_cast<float>(i / 2)), -0.4f + 0.35f * static_cast<float>(i / 2), 6.0f}, streak);
+  }
+  rider->VelocidadNitro = lines;
+
+  GameObject* speed = GameObject::Create("VelocityEffect");
+  auto* effect = speed->AddComponent<VelocityEffect>();
+  GameObject* dust = GameObject::Create("SpeedDust", speed->transform());
+  for (int i = 0; i < 8; ++i)
+    Shape("Mote" + std::to_string(i), dust->transform(), {0.15f, 0.15f, 2.5f},
+          {-12.0f + 3.4f * static_cast<float>(i), -17.0f + static_cast<float>(i % 3), -20.0f + 2.0f * static_cast<float>(i)},
+          streak);
+  effect->_VelocityEffect = dust;
+
+  GameObject* flare = GameObject::Create("Antiflare", cam);
+  flare->transform()->setLocalPosition({0.0f, 0.0f, 1.0f});
+  flare->AddComponent<BoxCollider>()->setSize({0.5f, 0.3f, 0.1f});
+  flare->AddComponent<Antiflare>();
+
+  GameObject* mirror = GameObject::Create("MirrorCamera", cam);
+  mirror->transform()->setLocalPosition({0.0f, 0.2f, 0.0f});
+  mirror->transform()->setLocalRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  auto* mirrorCamera = mirror->AddComponent<Camera>();
+  mirrorCamera->setFieldOfView(40.0f);
+  mirrorCamera->setFarClipPlane(200.0f);
+  mirrorCamera->setTargetTexture(RenderTexture::Create(128, 64));
+  rider->_mirrorCamera = mirror;
+}
+
 void BuildRace() {
   GameObject* race = GameObject::Create("Game");
   auto* game = race->AddComponent<Game>();
@@ -40,7 +114,7 @@ void BuildRace() {
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->setClearFlags(CameraClearFlags::Skybox);
   camera->setFarClipPlane(600.0f);
-  cameraObject->AddComponent<CameraController>();
+  BuildRideCamera(*cameraObject);
 }
 
 struct Lighting {

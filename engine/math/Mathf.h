@@ -149,6 +149,10 @@ struct Mathf {
   static float SmoothDampAngle(float current, float target, float& currentVelocity,
                                float smoothTime, float maxSpeed, float deltaTime);
 
+  // Two-dimensional gradient noise in [0, 1], smooth in x and y and the
+  // same on every platform; 0.5 at every whole-number point.
+  static float PerlinNoise(float x, float y);
+
   static bool Approximately(float a, float b) {
     return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -251,3 +252,22 @@ TEST(Mathf, SmoothStepEasesBetweenTheEnds) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(MathfPerlinNoise, StaysInZeroToOneIsSmoothAndHalfOnTheLattice) {
+  float lo = 1.0f;
+  float hi = 0.0f;
+  for (int i = 0; i < 4000; ++i) {
+    const float x = -500.0f + static_cast<float>(i) * 0.2713f;
+    const float y = 31000.0f - static_cast<float>(i) * 0.1931f;
+    const float n = engine::Mathf::PerlinNoise(x, y);
+    lo = std::min(lo, n);
+    hi = std::max(hi, n);
+    // Continuous: a small step moves the value a little.
+    EXPECT_NEAR(engine::Mathf::PerlinNoise(x + 0.001f, y), n, 0.01f);
+  }
+  EXPECT_GE(lo, 0.0f);
+  EXPECT_LE(hi, 1.0f);
+  EXPECT_LT(lo, 0.3f);  // it does vary
+  EXPECT_GT(hi, 0.7f);
+  EXPECT_FLOAT_EQ(engine::Mathf::PerlinNoise(3.0f, -7.0f), 0.5f);
+}

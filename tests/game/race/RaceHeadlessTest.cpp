@@ -2,9 +2,11 @@
 // directories: its result line, its trace, its stops and its refusals.
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +139,62 @@ TEST(RaceHeadlessTest, TraceShowsTheStatesAndTheRaceStopsAfterItsSeconds) {
   EXPECT_EQ(Field(line, "night"), "1");
 }
 
+// The numbers of a "bikes" trace line by key.
+std::map<std::string, float> BikesLine(const std::string& line) {
+  std::map<std::string, float> values;
+  std::istringstream words(line);
+  std::string word;
+  words >> word;
+  while (words >> word) {
+    const size_t eq = word.find('=');
+    if (eq != std::string::npos) values[word.substr(0, eq)] = std::stof(word.substr(eq + 1));
+  }
+  return values;
+}
+
+std::vector<std::map<std::string, float>> BikesLines(const RunResult& run) {
+  std::vector<std::map<std::string, float>> lines;
+  for (const std::string& l : run.out)
+    if (l.rfind("bikes ", 0) == 0) lines.push_back(BikesLine(l));
+  return lines;
+}
+
+// Training through the seeded traffic of ten seeds, the player's bike left
+// standing: the computer bike reaches the line in most of them.
+TEST(RaceHeadlessTest, TheComputerBikeReachesTheLineThroughTraffic) {
+  int there = 0;
+  for (int seed = 0; seed < 10; ++seed) {
+    SCOPED_TRACE(seed);
+    const RunResult run = RunRedline("--race training --trace-race --race-seconds 200 --seed " + std::to_string(seed));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = BikesLines(run);
+    ASSERT_GT(lines.size(), 100u);
+    // One line a second of race time, with the first opponent's figures.
+    EXPECT_EQ(std::floor(lines[1].at("t")), 1.0f);
+    EXPECT_TRUE(lines[1].count("opponent_max"));
+    for (const auto& l : lines) {
+      if (l.at("opponent_z") >= l.at("line")) {
+        ++there;
+        break;
+      }
+    }
+  }
+  EXPECT_GE(there, 8);
+}
+
+// The same seeds with --autopilot: the player's bike reaches the line.
+TEST(RaceHeadlessTest, TheAutopilotReachesTheLineThroughTraffic) {
+  int there = 0;
+  for (int seed = 0; seed < 10; ++seed) {
+    SCOPED_TRACE(seed);
+    const RunResult run = RunRedline("--race training --autopilot --camera first-person --seed " + std::to_string(seed));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string result = Field(run.last(), "result");
+    if (result == "won" || result == "lost") ++there;
+  }
+  EXPECT_GE(there, 8);
+}
+
 // The first race, asked for with --demo, rides the demo bike, ends in the
 // menu when its clock runs out and pays nothing.
 TEST(RaceHeadlessTest, DemoRaceEndsBackInTheMenu) {
@@ -163,6 +221,8 @@ TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
       {"--race training --bike Nope", "", "--bike needs"},
       {"--race training --weather rain", "", "--weather needs"},
       {"--race training --race-seconds 0", "", "--race-seconds needs"},
+      {"--race training --camera sideways", "", "--camera needs near, far or first-person"},
+      {"--autopilot", "", "--autopilot needs --race"},
       {"--race oneway --story-level 2", "", "--story-level needs --race story"},
       {"--race story", "", "--story-level N"},
       {"--seed 3", "", "--seed needs --race"},
