@@ -23,7 +23,12 @@ struct GameTestAccess {
     game._GameModeConfig.Game = mode;
     game._GameModeConfig.Race = race;
   }
+  static void SetStoryMode(Game& game, bool story) { game._GameModeConfig.StoryMode = story; }
   static void SetState(Game& game, eGameState state) { game._gameState = state; }
+  static void SetNight(Game& game, bool night) { game._nightMode = night; }
+  static void SetPlayerFinished(Game& game, bool finished) { game._finishRacePlayer = finished; }
+  static void SetGameFinished(Game& game, bool finished) { game._gameFinished = finished; }
+  static void SetTimer(Game& game, float seconds) { game._timer = seconds; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;

@@ -127,8 +127,11 @@ TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
     std::string error;
     ASSERT_TRUE(service.Start(&error)) << error;
     engine::testing::ScopedEnv url("REDLINE_WEBSERVICE_URL", service.url(""));
+    // The service answers on the wall clock, frames run as fast as they can:
+    // a gift is awaited as its screen, no gift as 600 frames with none.
+    const std::string await = c.gives ? "expect UiDailyGift\n" : "wait 600\n";
     Run run = Redline(
-        "wait 10\nscreens\npref DailyGiftIndex\npref crrycoin1Stock\npref DailyGiftNextTime\nback\nscreens\nquit\n",
+        await + "screens\npref DailyGiftIndex\npref crrycoin1Stock\npref DailyGiftNextTime\nback\nscreens\nquit\n",
         {"--clock", c.clock, "--trace-screens"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.count("gui added UiDailyGift t="), c.gives ? 1 : 0) << run.output;

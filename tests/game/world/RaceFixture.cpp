@@ -8,35 +8,7 @@
 #include "game/core/PrefabsList.h"
 #include "game/race/RaceTrace.h"
 #include "game/world/LightmapReferences.h"
-
-namespace {
-
-// Grant<Tag, &Class::member> lets Get(Tag{}) answer the member pointer.
-template <class Tag, typename Tag::type Member>
-struct Grant {
-  friend constexpr typename Tag::type Get(Tag) { return Member; }
-};
-
-#define GRANT(Tag, Class, Type, member) \
-  struct Tag {                          \
-    using type = Type Class::*;         \
-    friend constexpr type Get(Tag);     \
-  };                                    \
-  template struct Grant<Tag, &Class::member>
-
-GRANT(GameState, Game, eGameState, _gameState);
-GRANT(GameNight, Game, bool, _nightMode);
-GRANT(GameMode, Game, SGameMode, _GameModeConfig);
-GRANT(GameActive, Game, bool, _ingameActive);
-GRANT(GamePlayerFinished, Game, bool, _finishRacePlayer);
-GRANT(GameFinished, Game, bool, _gameFinished);
-GRANT(GameTimer, Game, float, _timer);
-GRANT(GamePlayerBike, Game, engine::Ref<engine::GameObject>, _playerBike);
-GRANT(GamePlayerController, Game, engine::Ref<CarController>, _playerBikeController);
-
-#undef GRANT
-
-}  // namespace
+#include "tests/support/GameTestAccess.h"
 
 namespace testsupport {
 
@@ -48,8 +20,7 @@ RaceFixture::RaceFixture() {
   root->AddComponent<Main>();
   story_ = root->AddComponent<StoryMode>();
 
-  game = engine::GameObject::Create("Game")->AddComponent<Game>();
-  game->setEnabled(false);
+  game = GameTestAccess::MakeIdle();
   SetState(eGameState::play);
 }
 
@@ -59,23 +30,18 @@ RaceFixture::~RaceFixture() {
 }
 
 void RaceFixture::SetMode(eGameMode mode, bool story) {
-  SGameMode& config = game->*Get(GameMode{});
-  config.Active = true;
-  config.Game = mode;
-  config.StoryMode = story;
+  GameTestAccess::SetMode(*game, mode);
+  GameTestAccess::SetStoryMode(*game, story);
 }
 
-void RaceFixture::SetState(eGameState state) { game->*Get(GameState{}) = state; }
-void RaceFixture::SetNight(bool night) { game->*Get(GameNight{}) = night; }
-void RaceFixture::SetIngameActive(bool active) { game->*Get(GameActive{}) = active; }
-void RaceFixture::SetPlayerFinished(bool finished) { game->*Get(GamePlayerFinished{}) = finished; }
-void RaceFixture::SetGameFinished(bool finished) { game->*Get(GameFinished{}) = finished; }
-void RaceFixture::SetTimer(float seconds) { game->*Get(GameTimer{}) = seconds; }
+void RaceFixture::SetState(eGameState state) { GameTestAccess::SetState(*game, state); }
+void RaceFixture::SetNight(bool night) { GameTestAccess::SetNight(*game, night); }
+void RaceFixture::SetIngameActive(bool active) { GameTestAccess::SetRunning(*game, active); }
+void RaceFixture::SetPlayerFinished(bool finished) { GameTestAccess::SetPlayerFinished(*game, finished); }
+void RaceFixture::SetGameFinished(bool finished) { GameTestAccess::SetGameFinished(*game, finished); }
+void RaceFixture::SetTimer(float seconds) { GameTestAccess::SetTimer(*game, seconds); }
 
-void RaceFixture::SetPlayer(CarController* bike) {
-  game->*Get(GamePlayerBike{}) = bike ? bike->gameObject() : nullptr;
-  game->*Get(GamePlayerController{}) = bike;
-}
+void RaceFixture::SetPlayer(CarController* bike) { GameTestAccess::SetPlayer(*game, bike); }
 
 void RaceFixture::SetStoryLevel(StoryModeLevel level) {
   // A playable row (the list refuses rows no race could be set up from),
