@@ -99,23 +99,18 @@ void RunRaces(benchmark::State& state, const content::RaceRequest& request) {
   state.SetLabel(line);
 }
 
-void BM_TrainingRace(benchmark::State& state) {
+// A race of the given kind, held throttle, seed 7, BmwR1200.
+content::RaceRequest HeldThrottleRace(const char* race) {
   content::RaceRequest request;
-  request.race = "training";
+  request.race = race;
   request.seed = 7;
   request.bike = eBike::BmwR1200;
   request.holdThrottle = true;
-  RunRaces(state, request);
+  return request;
 }
 
-void BM_OneWayRun(benchmark::State& state) {
-  content::RaceRequest request;
-  request.race = "oneway";
-  request.seed = 7;
-  request.bike = eBike::BmwR1200;
-  request.holdThrottle = true;
-  RunRaces(state, request);
-}
+void BM_TrainingRace(benchmark::State& state) { RunRaces(state, HeldThrottleRace("training")); }
+void BM_OneWayRun(benchmark::State& state) { RunRaces(state, HeldThrottleRace("oneway")); }
 
 BENCHMARK(BM_TrainingRace)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OneWayRun)->Unit(benchmark::kMillisecond)->Iterations(3);

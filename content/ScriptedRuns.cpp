@@ -48,17 +48,8 @@ void Refuse(World& world, const std::string& why, int code) {
   world.RequestQuit();
 }
 
-// "2027-03-01T10:00:00Z" (the Z may be left out; the time is UTC either
-// way), as milliseconds since 1970.
-std::optional<int64_t> ParseInstant(std::string_view text) {
-  if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) text.remove_suffix(1);
-  std::optional<DateTime> date = DateTime::ParseExact(text, "yyyy-MM-ddTHH:mm:ss");
-  if (!date) return std::nullopt;
-  return date->ToUnixTimeMilliseconds();
-}
-
 void StartClock(World& world, const std::string& value) {
-  std::optional<int64_t> start = ParseInstant(value);
+  std::optional<int64_t> start = ParseUtcInstantMs(value);
   if (!start) {
     Refuse(world, std::string(kClockOption) + " needs an instant such as 2027-03-01T10:00:00Z, got \"" + value + "\"",
            kBadOptionExit);

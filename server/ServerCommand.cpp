@@ -34,15 +34,6 @@ std::filesystem::path DefaultDatabase() {
   return engine::XdgBaseDir("XDG_DATA_HOME", ".local/share") / "redline-server" / "challenges.db";
 }
 
-// "2024-05-01T12:00:00Z", with or without the "Z", seconds or a fraction.
-std::optional<int64_t> ParseInstant(std::string text) {
-  if (text.ends_with('Z')) text.pop_back();
-  if (text.size() < 16 || text[10] != 'T') return std::nullopt;
-  std::optional<engine::DateTime> date = engine::DateTime::Parse(text);
-  if (!date) return std::nullopt;
-  return date->ToUnixTimeMilliseconds();
-}
-
 bool ParsePort(const std::string& text, int& port) {
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
   port = std::stoi(text);
@@ -78,7 +69,7 @@ int RunServerCommand(const std::vector<std::string>& args, std::ostream& out, st
       } else if (arg == "--service-version") {
         options.serviceVersion = *v;
       } else {
-        options.clockStartUnixMs = ParseInstant(*v);
+        options.clockStartUnixMs = engine::ParseUtcInstantMs(*v);
         if (!options.clockStartUnixMs) return bad("--clock takes a UTC instant such as 2024-05-01T12:00:00Z");
       }
     } else {

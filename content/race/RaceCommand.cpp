@@ -391,7 +391,9 @@ bool StopAfterFrame(World& world) {
       }
       if (state != eGameState::pause) w.played += Time::deltaTime();
     }
-    if (GameObject::Find("Canvas/UiGameOver")) return true;
+    // The game-over screen opens only once the race has ended: no search
+    // of the scene while it runs.
+    if (state == eGameState::end && GameObject::Find("Canvas/UiGameOver")) return true;
     // Left for the menu (the first race ends so): stop while the race is
     // still there to report on.
     GuiManager* gui = GuiManager::Instance();

@@ -12,7 +12,18 @@
 namespace engine {
 
 namespace {
+
 std::string Reason(int error) { return std::strerror(error); }
+
+// Makes a rename in `folder` survive a power cut.
+int SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int failure = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return failure;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
@@ -42,6 +53,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   // mkstemp makes the file readable by its owner only; a picture or a save
   // is an ordinary file.
   if (failure == 0 && ::fchmod(fd, 0644) != 0) failure = errno;
+  // The bytes reach the disk before the name points at them, so a crash
+  // leaves the old file or the whole new one.
+  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   // rename(2) refuses to put a file over a folder, so a folder made at the
   // target meanwhile is safe too.
@@ -49,6 +63,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (failure != 0) {
     ::unlink(temp.c_str());
     error = Reason(failure);
+    return false;
+  }
+  if (const int synced = SyncFolder(folder); synced != 0) {
+    error = Reason(synced);
     return false;
   }
   return true;

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file writes that a reader never sees half done: the bytes go to a
 // fresh temporary file in the target's own folder (so the rename stays on
-// one file system), which then replaces the target by rename. A folder at
+// one file system) and to the disk, then replace the target by rename, and
+// the folder is synced so the rename survives a power cut too. A folder at
 // the target is never touched: the write fails instead.
 #include <filesystem>
 #include <string>

@@ -370,4 +370,12 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   return DateTime(dt->Ticks() + fraction, kind);
 }
 
+std::optional<int64_t> ParseUtcInstantMs(std::string_view text) {
+  if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) text.remove_suffix(1);
+  if (text.size() < 19 || text[10] != 'T') return std::nullopt;
+  std::optional<DateTime> date = DateTime::Parse(text);
+  if (!date) return std::nullopt;
+  return date->ToUnixTimeMilliseconds();
+}
+
 }  // namespace engine

@@ -120,4 +120,10 @@ class DateTime {
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
 
+// An ISO-8601 instant in UTC, "2027-03-01T10:00:00Z" (the Z may be left
+// out, the seconds may carry a fraction), as milliseconds since 1970; none
+// for any other text. The --clock options of the game and the service read
+// their start this way.
+std::optional<int64_t> ParseUtcInstantMs(std::string_view text);
+
 }  // namespace engine

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/format/DateTime.h"
 #include "engine/platform/GamesService.h"
 #include "game/core/AchievementIds.h"
 #include "server/ChallengeServer.h"
@@ -78,15 +76,6 @@ class ScriptedRuns : public ::testing::Test {
   int runs_ = 0;
 };
 
-// "2027-03-01T10:00:00Z" as milliseconds since the epoch.
-int64_t UnixMs(const char* instant) {
-  std::tm t{};
-  std::sscanf(instant, "%d-%d-%dT%d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min, &t.tm_sec);
-  t.tm_year -= 1900;
-  t.tm_mon -= 1;
-  return static_cast<int64_t>(timegm(&t)) * 1000;
-}
-
 TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
   // The one-time custom-pack offer, due from the fifth session, would greet
   // the player in the gift's place: it counts as made already.
@@ -122,7 +111,7 @@ TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
     options.port = 0;
     options.databaseFile = work_.path() / "challenges.db";
     options.signingKey = "scripted-runs";
-    options.clockStartUnixMs = UnixMs(c.clock);
+    options.clockStartUnixMs = engine::ParseUtcInstantMs(c.clock);
     challengeserver::ChallengeServer service(options);
     std::string error;
     ASSERT_TRUE(service.Start(&error)) << error;
