@@ -138,9 +138,10 @@ const bool registered = [] {
        "once the menu shows, run the steps of the file VALUE, one a line:\n"
        "                      open NAME, press PATH, back, wait N (frames) or wait Ss (game\n"
        "                      seconds), expect NAME, shown PATH, hidden PATH, texts, screens,\n"
-       "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], screenshot FILE,\n"
-       "                      quit; \"**\" in PATH stands for any chain of objects; a failed\n"
-       "                      step prints ui-script:LINE: STEP: reason and exits 3"});
+       "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], quest-event\n"
+       "                      NAME N, screenshot FILE, quit; \"**\" in PATH stands for any\n"
+       "                      chain of objects; a failed step prints ui-script:LINE: STEP:\n"
+       "                      reason and exits 3"});
   RunnerExtensions::OnWorldCreated([](World& world, const RunOptions& options) {
     if (auto clock = ExtraOption(options, kClockOption)) StartClock(world, *clock);
     if (world.quitRequested()) return;  // refused already

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/quests/QuestContent.h"
 #include "content/ui/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -69,6 +70,7 @@ void BuildHud(GameObject& root) {
   GameObject* info = Child("Info", root.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {330.0f, -40.0f}, {620.0f, 60.0f});
   auto* hud = root.AddComponent<UiIngameInfo>();
   hud->_info = AddLabel(*info, 34, TextAnchor::MiddleLeft, colors::kText, FontStyle::Bold);
+  AddQuestHud(root);
 }
 
 void BuildRevive(GameObject& root) {

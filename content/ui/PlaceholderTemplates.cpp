@@ -43,7 +43,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiDifficultySelection", Back::ToMainMenu},
     {"UiWeatherSelection", Back::ToMainMenu},
     {"UiSearchingPlayersVs4", Back::ToMainMenu},
-    {"UiQuest", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
     {"UiBlockButtons", Back::Close},
@@ -51,7 +50,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiControlSelection", Back::Close},
     {"UiPushNews", Back::Close},
     {"UiTest", Back::Close},
-    {"UiQuestComplete", Back::Close},
     {"UiShareChallenge", Back::Close},
     {"UiFinishGame", Back::Close},
 };

@@ -10,6 +10,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/PrefabsList.h"
 #include "game/race/Game.h"
+#include "game/riding/BikeIngameData.h"
 #include "game/riding/CarAccesories.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarDriver.h"
@@ -84,6 +85,8 @@ GameObject* BikeSpawner::SpawnPlayerBike(eBike bike, bool revive, int order, con
     if (CarController* controller = playerCarController.get()) controller->setGame(Game::Instance());
     if (auto* paint = existing->GetComponent<CarAccesories>())
       paint->SetCarColor(Configuration::Instance().Bike().GetCarColorRGB(bike));
+    // The ride telemetry reports distance, fast seconds and crashes from now on.
+    if (auto* telemetry = existing->GetComponent<BikeIngameData>()) telemetry->Init();
   }
   // A restart or revive reuses the bike with a new rider; the previous
   // rider goes with the previous race's riders (DestroyIABikes) or, after a

@@ -183,6 +183,7 @@ class CarController : public engine::MonoBehaviour {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
+  friend struct GameTestAccess;
   bool IngameActive() const;
   bool RaceMode() const;
   void Turn(float dt);

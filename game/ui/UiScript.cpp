@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/core/GameMessenger.h"
+#include "game/quests/QzoQuestManager.h"
 #include "game/ui/GuiManager.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ enum class Shape {
   Wait,   // N or Ss
   SetPref,
   Broadcast,
+  QuestEvent,  // an event name and a whole number
 };
 
 struct Verb {
@@ -42,7 +44,7 @@ constexpr Verb kVerbs[] = {
     {"wait", Shape::Wait},        {"expect", Shape::Value},  {"shown", Shape::Value},
     {"hidden", Shape::Value},     {"texts", Shape::None},    {"screens", Shape::None},
     {"pref", Shape::Value},       {"setpref", Shape::SetPref}, {"broadcast", Shape::Broadcast},
-    {"screenshot", Shape::Value}, {"quit", Shape::None},
+    {"screenshot", Shape::Value}, {"quit", Shape::None},       {"quest-event", Shape::QuestEvent},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -103,6 +105,9 @@ std::string CheckShape(const UiScriptStep& step) {
       if (!EventByName(step.args[0])) return "no game event named \"" + step.args[0] + "\"";
       if (step.args.size() == 2 && !ParseInt(step.args[1])) return "the number must be a whole number within 32 bits";
       return "";
+    case Shape::QuestEvent:
+      return step.args.size() == 2 && ParseInt(step.args[1]) ? ""
+                                                             : "needs an event name and a whole number of points";
   }
   return "";
 }
@@ -322,6 +327,14 @@ Routine UiScriptRunner::iStep(const UiScriptStep& step) {
     RenderScene::Get().RequestCapture(file);
     for (int frame = 0; frame < kScreenshotFrames && !std::filesystem::exists(file); ++frame) co_await NextFrame();
     if (!std::filesystem::exists(file)) Fail(step, "no picture was written to " + file.string());
+  } else if (verb == "quest-event") {
+    // As the debug menu feeds the quests.
+    QzoQuestManager* quests = QzoQuestManager::Instance();
+    if (!quests) {
+      Fail(step, "no quest list in this scene");
+      co_return;
+    }
+    quests->IncrementEvent(step.args[0], *ParseInt(step.args[1]));
   } else if (verb == "quit") {
     World::current().RequestQuit();
   }

@@ -22,6 +22,8 @@
 //                        when VALUE is a whole number within 32 bits, else
 //                        a text
 //   broadcast NAME [N]   sends the game event NAME, with the int N when given
+//   quest-event NAME N   feeds N points of the quest event NAME to the
+//                        scene's quests (as the debug menu does)
 //   screenshot FILE      writes the window's next frame to FILE (PNG); a
 //                        relative FILE goes to the data folder
 //   quit                 ends the run

@@ -29,6 +29,8 @@ struct GameTestAccess {
   static void SetPlayerFinished(Game& game, bool finished) { game._finishRacePlayer = finished; }
   static void SetGameFinished(Game& game, bool finished) { game._gameFinished = finished; }
   static void SetTimer(Game& game, float seconds) { game._timer = seconds; }
+  // The bike's speedometer reading, as its physics step leaves it.
+  static void SetKph(CarController& bike, float kph) { bike.speedometer.KPH = kph; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;

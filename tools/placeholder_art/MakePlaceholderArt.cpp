@@ -12,7 +12,9 @@
 // pack.
 // The plate colour follows the text, so the output is the same every run.
 // Each day of the daily gift gets a pile of coins ("DailyGift/Day1".."Day5"),
-// growing from day to day.
+// growing from day to day. Every quest gets an icon ("Quests/drive_100_km"),
+// and the quest screen's buttons their two looks ("Quests/ButtonAccept",
+// "Quests/ButtonClaim").
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +37,7 @@
 #include <stb_truetype.h>
 #pragma GCC diagnostic pop
 
+#include "content/quests/QuestTable.h"
 #include "game/core/AchievementIds.h"
 #include "game/core/eBike.h"
 #include "game/core/eDriver.h"
@@ -393,6 +396,16 @@ int main(int argc, char** argv) {
     Plate plate(128, 128, Rgb{196, 156, 40});
     Label(plate, font, Words(name.substr(std::string_view("achievement_").size())), 30.0f);
     Write(plate, out / "Achievements" / (std::string(name) + ".png"));
+  }
+  for (const content::QuestRow& quest : content::kQuestTable) {
+    Plate plate(128, 128, PlateColour(quest.event, 0.60f, 0.72f));
+    Label(plate, font, Words(quest.id), 22.0f);
+    Write(plate, out / "Quests" / (std::string(quest.id) + ".png"));
+  }
+  for (const auto& [name, colour] :
+       {std::pair{"ButtonAccept", Rgb{236, 108, 20}}, std::pair{"ButtonClaim", Rgb{51, 178, 64}}}) {
+    Plate plate(190, 70, colour);
+    Write(plate, out / "Quests" / (std::string(name) + ".png"));
   }
   for (int day = 1; day <= 5; ++day) Write(CoinPile(day), out / "DailyGift" / ("Day" + std::to_string(day) + ".png"));
   for (std::string_view code : kCountryCodes) {

@@ -280,7 +280,9 @@ const std::vector<std::string> kRequiredKeys = [] {
       // store and offer screens
       "subscription_premium_pack", "subscription_premium_user", "txtLimitedOffer", "txtLives", "txtPrivacyPolicy",
       "txtRemoveAdsDesc", "txtStore", "txtStoreAdsHint", "txtSubscriptionAnnually", "txtSubscriptionBenefits",
-      "txtSubscriptionMonthly", "txtSubscriptionWeekly"};
+      "txtSubscriptionMonthly", "txtSubscriptionWeekly",
+      // quest screens
+      "txtQuests", "txtQuestComplete"};
   auto range = [&keys](const std::string& stem, int last) {
     for (int i = 1; i <= last; ++i) keys.push_back(stem + std::to_string(i));
   };
