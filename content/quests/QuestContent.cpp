@@ -59,7 +59,6 @@ using namespace ui;
 
 const Color kItemBack{0.16f, 0.17f, 0.21f, 1.0f};
 const Color kNoticeBack{0.08f, 0.09f, 0.11f, 0.85f};
-const Color kClaimButton{0.20f, 0.70f, 0.25f, 1.0f};
 const Color kGold{1.0f, 0.80f, 0.20f, 1.0f};
 
 constexpr float kItemHeight = 130.0f;
@@ -104,12 +103,13 @@ void BuildItem(GameObject& root, ButtonQuestObj& item) {
 
   Ref<ButtonQuestObj> self(&item);
   Button* button = AddButton("button", t, "", {1.0f, 0.5f}, {1.0f, 0.5f}, {-110.0f, 0.0f}, {190.0f, 70.0f},
-                             kClaimButton, [self] {
+                             Color::white(), [self] {
                                if (ButtonQuestObj* b = self.get()) b->ButtonClick();
                              });
   GameObject* caption = FillChild("accept", button->transform());
   item._accept = AddLabel(*caption, 28, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
   item._button = button->gameObject();
+  // The pictures give the button its look; [1] is the claim's.
   item._buttonColor = {Resources::LoadSprite("Quests/ButtonAccept"), Resources::LoadSprite("Quests/ButtonClaim")};
 }
 
