@@ -247,9 +247,12 @@ void BuildBubbleView(GameObject& root) {
   view->m_DockOffset = {-0.07f, 0.0f, 0.0f};
   view->m_IntantiateDockOffset = {-0.1f, 0.0f, 0.0f};
 
-  GameObject* badge = ui::Child("QuantityPopup", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {44.0f, 44.0f});
-  ui::AddImage(*badge, ui::colors::kHeader, false);
-  GameObject* count = ui::Child("Text", badge->transform(), {0.0f, 0.0f}, {1.0f, 1.0f});
+  // The badge stands at the dock point; its mark sits at the docked
+  // bubble's upper left, clear of the picture.
+  GameObject* badge = ui::Child("QuantityPopup", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0.0f, 0.0f});
+  GameObject* mark = ui::Child("Mark", badge->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-58.0f, 44.0f}, {40.0f, 40.0f});
+  ui::AddImage(*mark, ui::colors::kHeader, false);
+  GameObject* count = ui::Child("Text", mark->transform(), {0.0f, 0.0f}, {1.0f, 1.0f});
   view->m_QuantityPopupText = ui::AddLabel(*count, 24, TextAnchor::MiddleCenter, ui::colors::kText, FontStyle::Bold);
   view->m_QuantityPopup = badge;
   view->m_ShowQuantityPopup = true;

@@ -6,6 +6,9 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Screen.h"
+#include "game/ads/RemotePropertyKeys.h"
+#include "game/ads/crosspromotion/CrossPromotionManager.h"
+#include "game/ads/crosspromotion/ICrossPromotionProxy.h"
 
 using namespace engine;
 
@@ -63,4 +66,18 @@ void ACPView::FrameStep() {
   } else if (touch.phase == TouchPhase::Ended) {
     InternalOnPointerUp(touch.position);
   }
+}
+
+ICrossPromotionProxy* ACPView::ManagerProxy() {
+  CrossPromotionManager* manager = CrossPromotionManager::Instance();
+  return manager ? manager->proxy() : nullptr;
+}
+
+int ACPView::RemoteInt(const char* name, int fallback) {
+  ICrossPromotionProxy* proxy = ManagerProxy();
+  return proxy ? proxy->GetIntProperty(name, fallback) : fallback;
+}
+
+bool ACPView::ReadAutoReset(bool current) {
+  return RemoteInt(RemotePropertyKeys::kCrossPromotionAutoReset, current ? 1 : 0) == 1;
 }

@@ -22,6 +22,8 @@
 #include "engine/ui/UiEvent.h"
 #include "game/ads/crosspromotion/AdType.h"
 
+class ICrossPromotionProxy;
+
 class ACPView : public engine::MonoBehaviour {
  public:
   ACPView() = default;
@@ -63,6 +65,13 @@ class ACPView : public engine::MonoBehaviour {
  protected:
   // The per-frame step; the bubble view replaces the manual touch handling.
   virtual void FrameStep();
+  // The manager's proxy, or none before the manager is initialised (the
+  // views then keep their authored values).
+  static ICrossPromotionProxy* ManagerProxy();
+  // The int remote property `name`, or `fallback` without a proxy.
+  static int RemoteInt(const char* name, int fallback);
+  // "cross_promotion_auto_reset" is 1, read with `current` as the default.
+  static bool ReadAutoReset(bool current);
 
  private:
   engine::Button* ButtonAt(const engine::Vector2& screen) const;

@@ -9,11 +9,6 @@ using namespace engine;
 
 namespace {
 
-ICrossPromotionProxy* Proxy() {
-  CrossPromotionManager* manager = CrossPromotionManager::Instance();
-  return manager ? manager->proxy() : nullptr;
-}
-
 void SetShown(Component* c, bool shown) {
   if (c && c->gameObject()->activeSelf() != shown) c->gameObject()->SetActive(shown);
 }
@@ -23,16 +18,10 @@ bool Shown(Component* c) { return c && c->gameObject()->activeSelf(); }
 }  // namespace
 
 int BannerCPView::GetRefreshRate() const {
-  ICrossPromotionProxy* proxy = Proxy();
-  return proxy ? proxy->GetIntProperty(RemotePropertyKeys::kCrossPromotionRefreshRateBanner, m_RefreshRate)
-               : m_RefreshRate;
+  return RemoteInt(RemotePropertyKeys::kCrossPromotionRefreshRateBanner, m_RefreshRate);
 }
 
-bool BannerCPView::GetAutoReset() const {
-  ICrossPromotionProxy* proxy = Proxy();
-  const int fallback = m_AutoReset ? 1 : 0;
-  return (proxy ? proxy->GetIntProperty(RemotePropertyKeys::kCrossPromotionAutoReset, fallback) : fallback) == 1;
-}
+bool BannerCPView::GetAutoReset() const { return ReadAutoReset(m_AutoReset); }
 
 void BannerCPView::Start() {
   m_RefreshRate = GetRefreshRate();

@@ -20,11 +20,6 @@ using namespace engine;
 
 namespace {
 
-ICrossPromotionProxy* Proxy() {
-  CrossPromotionManager* manager = CrossPromotionManager::Instance();
-  return manager ? manager->proxy() : nullptr;
-}
-
 bool Holds(const std::vector<Ref<BubbleController>>& list, const BubbleController* bubble) {
   return std::any_of(list.begin(), list.end(), [bubble](const Ref<BubbleController>& r) { return r.get() == bubble; });
 }
@@ -49,11 +44,7 @@ BubbleCPView::BubbleCPView(const BubbleCPView& other)
       m_QuantityPopupText(other.m_QuantityPopupText),
       m_MoveThreshold(other.m_MoveThreshold) {}
 
-bool BubbleCPView::GetAutoReset() const {
-  ICrossPromotionProxy* proxy = Proxy();
-  const int fallback = m_AutoReset ? 1 : 0;
-  return (proxy ? proxy->GetIntProperty(RemotePropertyKeys::kCrossPromotionAutoReset, fallback) : fallback) == 1;
-}
+bool BubbleCPView::GetAutoReset() const { return ReadAutoReset(m_AutoReset); }
 
 void BubbleCPView::Start() {
   m_Canvas = GetComponent<Canvas>();
@@ -66,9 +57,8 @@ void BubbleCPView::Start() {
   }
   m_ActiveBubbles.clear();
   m_BubblesInstances.clear();
-  if (ICrossPromotionProxy* proxy = Proxy())
-    m_bubbleModeDefault = static_cast<BubbleMode>(
-        proxy->GetIntProperty(RemotePropertyKeys::kCrossPromoMode, static_cast<int>(m_bubbleModeDefault)));
+  m_bubbleModeDefault =
+      static_cast<BubbleMode>(RemoteInt(RemotePropertyKeys::kCrossPromoMode, static_cast<int>(m_bubbleModeDefault)));
   CreateCameraBounds();
   StartCoroutine(AskWhenInitialized());
   if (UnscaledPhysicsController* physics = UnscaledPhysicsController::Instance()) physics->Init();

@@ -13,11 +13,6 @@ using namespace engine;
 
 namespace {
 
-ICrossPromotionProxy* Proxy() {
-  CrossPromotionManager* manager = CrossPromotionManager::Instance();
-  return manager ? manager->proxy() : nullptr;
-}
-
 GameObject* ChildNamed(GameObject* parent, std::string_view name, bool ignoreCase = false) {
   if (!parent) return nullptr;
   Transform* t = parent->transform();
@@ -30,17 +25,11 @@ GameObject* ChildNamed(GameObject* parent, std::string_view name, bool ignoreCas
 
 }  // namespace
 
-bool InterstitialCPView::GetAutoReset() const {
-  ICrossPromotionProxy* proxy = Proxy();
-  const int fallback = m_AutoReset ? 1 : 0;
-  return (proxy ? proxy->GetIntProperty(RemotePropertyKeys::kCrossPromotionAutoReset, fallback) : fallback) == 1;
-}
+bool InterstitialCPView::GetAutoReset() const { return ReadAutoReset(m_AutoReset); }
 
 InterstitialMode InterstitialCPView::GetSizeType() const {
-  ICrossPromotionProxy* proxy = Proxy();
-  const int fallback = static_cast<int>(m_SizeTypeDefault);
   return static_cast<InterstitialMode>(
-      proxy ? proxy->GetIntProperty(RemotePropertyKeys::kCrossPromoInterstialMode, fallback) : fallback);
+      RemoteInt(RemotePropertyKeys::kCrossPromoInterstialMode, static_cast<int>(m_SizeTypeDefault)));
 }
 
 InterstitialCPView::Orientation InterstitialCPView::GetScreenOrientation() {

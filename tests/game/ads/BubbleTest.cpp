@@ -81,6 +81,26 @@ TEST_F(BubbleTest, AHeldPressOnTheDockedBubbleOpensItOnRelease) {
   EXPECT_TRUE(bubble->popped());
 }
 
+TEST_F(BubbleTest, TheCloseButtonOfADockedBubbleTakesItFromTheDockButKeepsTheView) {
+  BubbleCPView* view = OpenView(2);
+  BubbleController* bubble = Docked(view);
+  ASSERT_NE(bubble, nullptr);
+  GameObject* close = nullptr;
+  for (int i = 0; i < bubble->transform()->childCount(); ++i)
+    if (bubble->transform()->GetChild(i)->gameObject()->name() == "CloseButton")
+      close = bubble->transform()->GetChild(i)->gameObject();
+  ASSERT_NE(close, nullptr);
+  Vector3 p = close->transform()->position();
+  Tap({p.x, p.y});
+  EXPECT_TRUE(bubble->crossPromotionAd()->isShowed());
+  EXPECT_EQ(view->numberBubbleUndocked(), 1);
+  EXPECT_EQ(view->bubblesInstances().size(), 1u) << "a closed bubble stays counted";
+  Frames(200);
+  EXPECT_EQ(view->bubblesInstances().size(), 2u) << "the next ad docked";
+  EXPECT_EQ(TraceCount("view closed"), 0);
+  EXPECT_EQ(TraceCount("click"), 0);
+}
+
 TEST_F(BubbleTest, ABackgroundTouchDismissesTouchedBubblesAndTheViewCloses) {
   BubbleCPView* view = OpenView(1);
   BubbleController* bubble = Docked(view);

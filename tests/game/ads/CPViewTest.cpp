@@ -61,6 +61,24 @@ TEST_F(CPViewTest, BannerRefreshesOnlyWithARateAndATapRestartsIt) {
   }
 }
 
+TEST_F(CPViewTest, ATapRestartsTheBannersRefresh) {
+  CrossPromotionManager* m = MakeManager(AdType::Banner);
+  proxy.ints["cross_promotion_refresh_rate_banner"] = 30;
+  m->Initialize({ReadyAd(AdType::Banner, "a"), ReadyAd(AdType::Banner, "b"), ReadyAd(AdType::Banner, "c")}, &proxy);
+  auto* banner = dynamic_cast<BannerCPView*>(m->InstantiateAd());
+  Frames(2);
+  std::vector<int> changedAt;  // whole seconds
+  CrossPromotionAdPtr last = banner->ad();
+  for (int f = 0; f < 60 * 60; ++f) {
+    if (f == 20 * 60) banner->m_button->onClick.Invoke();
+    Frames(1);
+    if (banner->ad() != last) changedAt.push_back(f / 60), last = banner->ad();
+  }
+  // The tap's page opens a second later with a new ad; the timed change
+  // then comes 30 s after that, not at 30 s.
+  EXPECT_EQ(changedAt, (std::vector<int>{21, 51}));
+}
+
 TEST_F(CPViewTest, SeveralTapsOnTheBannerOpenThePageOnce) {
   CrossPromotionManager* m = MakeManager(AdType::Banner);
   m->Initialize({ReadyAd(AdType::Banner, "a"), ReadyAd(AdType::Banner, "b")}, &proxy);
