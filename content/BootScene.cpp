@@ -33,7 +33,6 @@
 #include "game/ads/QzoAds.h"
 #include "game/ads/QzoNativeShare.h"
 #include "game/ads/SayolloConfig.h"
-#include "game/ads/crosspromotion/CrossPromotionManager.h"
 #include "game/core/AchievementsManager.h"
 #include "game/core/InitGame.h"
 #include "game/core/Main.h"
@@ -71,15 +70,20 @@ const PromotedApp kPromotedApps[] = {
     {"APPB", "Kyrel Drift", "https://apps.kyrel.example/drift", {0.85f, 0.35f, 0.15f, 1.0f}, {0.60f, 0.22f, 0.08f, 1.0f}},
 };
 
-// The info panel's text per language; English is the fallback.
-const TextLanguage kInfoTexts[] = {
+}  // namespace
+
+std::vector<TextLanguage> content::CrossPromotionInfoTexts() {
+  return {
     {SystemLanguage::English, "These are other games by our studio. Tap one to see it in the store."},
     {SystemLanguage::Spanish, "Estos son otros juegos de nuestro estudio. Toca uno para verlo en la tienda."},
     {SystemLanguage::Portuguese, "Estes são outros jogos do nosso estúdio. Toque em um para vê-lo na loja."},
     {SystemLanguage::French, "Voici d'autres jeux de notre studio. Touchez-en un pour le voir dans la boutique."},
     {SystemLanguage::German, "Das sind weitere Spiele unseres Studios. Tippe eines an, um es im Store zu sehen."},
     {SystemLanguage::Italian, "Questi sono altri giochi del nostro studio. Toccane uno per vederlo nello store."},
-};
+  };
+}
+
+namespace {
 
 // A plain picture of one colour (the promoted apps have no artwork yet).
 SpritePtr ColourSprite(const Color& colour) {
@@ -124,7 +128,7 @@ void content::BuildPersistentRoot() {
   // The cloud save, reached through Main::SavedGames.
   GameObject::Create("SavedGamesManager", under)->AddComponent<SavedGamesManager>();
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
-  GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
+  content::AddCrossPromotion(under);
   content::AddStoryMode(under);
   // Here for the whole run, so menu purchases and paints count too.
   GameObject::Create("AchievementsManager", under)->AddComponent<AchievementsManager>();
@@ -170,7 +174,7 @@ GUI_SplashCrossPromotion* BuildSplash(Transform* canvas) {
                                 28, TextAnchor::MiddleCenter);
   auto* infoPanel = info->AddComponent<InfoPanelController>();
   infoPanel->m_KyrelText = infoText;
-  for (const TextLanguage& text : kInfoTexts) infoPanel->m_TextLanguages.push_back(text);
+  infoPanel->m_TextLanguages = content::CrossPromotionInfoTexts();
   // The splash's panel is shown again from the info button, so its close
   // button hides it rather than destroying it.
   ui::AddButton("ButtonClose", info->transform(), "txtBack", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f},

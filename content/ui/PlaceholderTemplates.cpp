@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "game/ads/crosspromotion/CrossPromotionMenuLink.h"
 #include "game/core/DailyGiftManager.h"
 #include "game/store/PushiapManager.h"
 #include "game/ui/UIGenericPopUp.h"
@@ -107,6 +108,8 @@ const bool registered = [] {
       }
     };
     AddMenuOfferButtons(root);
+    // The cross-promotion view shows over the menu while it is open.
+    root.AddComponent<CrossPromotionMenuLink>();
   });
   for (const char* name : kPopupScreens) {
     std::string n(name);

@@ -28,6 +28,7 @@ struct Transfer {
   std::string endpoint;  // for log lines
   bool decodeTexture = false;
   size_t maxReplyBytes = 0;  // 0: no limit
+  int maxTextureSize = 0;    // 0: no limit
   bool replyTooLong = false;
   std::string received;
   std::map<std::string, std::string> replyHeaders;
@@ -87,9 +88,16 @@ void Finish(Transfer& t, CURLcode code) {
       // Decoded on the worker pool: a large picture must not hold up the
       // network thread, which carries every other transfer.
       WorkerPool::Shared().Submit(
-          [r = std::move(r), method = t.method, endpoint = t.endpoint, done = std::move(t.done)]() mutable {
+          [r = std::move(r), method = t.method, endpoint = t.endpoint, done = std::move(t.done),
+           maxSize = t.maxTextureSize]() mutable {
             auto texture = std::make_shared<Texture2D>();
-            if (texture->LoadImage(std::span<const uint8_t>(r.bytes.data(), r.bytes.size()))) {
+            const std::span<const uint8_t> bytes(r.bytes.data(), r.bytes.size());
+            int w = 0, h = 0;
+            // The header is read first, so an oversized picture is refused
+            // before its pixels take any memory.
+            if (maxSize > 0 && Texture2D::PeekImageSize(bytes, w, h) && (w > maxSize || h > maxSize)) {
+              r.error = "the picture is larger than " + std::to_string(maxSize) + " pixels a side";
+            } else if (texture->LoadImage(bytes)) {
               r.texture = std::move(texture);
             } else {
               r.error = "the reply is not a picture that can be decoded";
@@ -198,6 +206,7 @@ void HttpClient::Start(const WebRequest& request, Completion done) {
   t->endpoint = UrlEndpoint(request.url());
   t->decodeTexture = request.decodesTexture();
   t->maxReplyBytes = request.maxReplyBytes();
+  t->maxTextureSize = request.maxTextureSize();
   t->done = std::move(done);
   t->easy = curl_easy_init();
   if (!t->easy) {

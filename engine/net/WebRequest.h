@@ -55,6 +55,13 @@ class WebRequest {
     maxReplyBytes_ = bytes;
     return *this;
   }
+  // Largest width and height of a texture request's picture; a larger one
+  // is not decoded and the reply counts as an error. 0 accepts any size.
+  int maxTextureSize() const { return maxTextureSize_; }
+  WebRequest& setMaxTextureSize(int pixels) {
+    maxTextureSize_ = pixels;
+    return *this;
+  }
   bool followRedirects() const { return followRedirects_; }
   WebRequest& setFollowRedirects(bool follow) {
     followRedirects_ = follow;
@@ -81,6 +88,7 @@ class WebRequest {
   HttpFields headers_;
   double timeout_ = 30.0;
   size_t maxReplyBytes_ = 0;
+  int maxTextureSize_ = 0;
   bool followRedirects_ = false;
   bool decodeTexture_ = false;
 };

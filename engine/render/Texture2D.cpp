@@ -104,6 +104,13 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   return out;
 }
 
+bool Texture2D::PeekImageSize(std::span<const uint8_t> bytes, int& width, int& height) {
+  width = height = 0;
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
+  int channels = 0;
+  return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) != 0;
+}
+
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
     Debug::LogError(label() + ": no image data to load");

@@ -51,6 +51,9 @@ class Texture2D : public Texture {
   // image decoder reads). On failure logs one line, keeps the texture as it
   // was and answers false.
   bool LoadImage(std::span<const uint8_t> bytes);
+  // Reads only the header of encoded picture bytes: their width and height,
+  // false when the bytes are not a picture this loader knows.
+  static bool PeekImageSize(std::span<const uint8_t> bytes, int& width, int& height);
 
  private:
   std::string label() const;  // for log lines

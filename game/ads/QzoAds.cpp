@@ -376,5 +376,6 @@ void QzoAds::AnswerYesNo(const char* message, YesNoCallback& pending, const std:
 }
 
 void QzoAds::onAdsServerRequestCompleted(const std::string&) {
+  m_fetchCompleted = true;
   if (!onFetchCompleted.empty()) onFetchCompleted.Invoke();
 }

@@ -42,6 +42,8 @@ class QzoAds : public engine::MonoBehaviour {
   };
   // The plugin's server properties are ready.
   Notice onFetchCompleted;
+  // Whether that notice came already (a late subscriber then acts at once).
+  bool fetchCompleted() const { return m_fetchCompleted; }
 
   using YesNoCallback = std::function<void(bool)>;
 
@@ -171,6 +173,7 @@ class QzoAds : public engine::MonoBehaviour {
   static QzoAds* s_instance;
 
   bool m_debug = false;
+  bool m_fetchCompleted = false;
   YesNoCallback m_promptCallback;
   YesNoCallback m_getCoinsAdClosedCallback;
   std::vector<IQZOListener*> _qzoListeners;

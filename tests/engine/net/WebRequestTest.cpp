@@ -251,6 +251,22 @@ TEST_F(WebRequestTest, TextureReplyIsDecoded) {
   EXPECT_FALSE(notPicture.ok());
 }
 
+TEST_F(WebRequestTest, APictureOverTheSizeLimitIsNotDecoded) {
+  const std::vector<uint8_t> rgba(4 * 3 * 4, 128);
+  server_.OnGet("/wide.png", [&](const LoopbackRequest&) {
+    return LoopbackReply{200, testsupport::EncodePng(4, 3, rgba), "image/png"};
+  });
+  struct Case {
+    int limit;
+    bool decoded;
+  } cases[] = {{0, true}, {4, true}, {3, false}};
+  for (const auto& c : cases) {
+    WebResponse r = Fetch(WebRequest::GetTexture(server_.url("/wide.png")).setMaxTextureSize(c.limit));
+    EXPECT_EQ(r.ok(), c.decoded) << c.limit;
+    EXPECT_EQ(r.texture != nullptr, c.decoded) << c.limit;
+  }
+}
+
 // Pictures are decoded on the worker pool, so the network thread goes on
 // with other replies meanwhile: with every pool thread busy, a text reply
 // still arrives and the picture waits for a free thread.
