@@ -14,6 +14,7 @@
 
 #include "content/BootScene.h"
 #include "content/MenuFirstScreen.h"
+#include "content/race/GhostContent.h"
 #include "content/race/StoryLevels.h"
 #include "content/ui/UiBuild.h"
 #include "content/world/RoadModules.h"
@@ -126,6 +127,7 @@ void content::BuildPersistentRoot() {
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   GameObject::Create("CrossPromotionManager", under)->AddComponent<CrossPromotionManager>();
   content::AddStoryMode(under);
+  content::AddGhosts(under);
   // Here for the whole run, so menu purchases and paints count too.
   GameObject::Create("AchievementsManager", under)->AddComponent<AchievementsManager>();
 }

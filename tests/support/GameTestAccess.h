@@ -29,6 +29,14 @@ struct GameTestAccess {
   static void SetPlayerFinished(Game& game, bool finished) { game._finishRacePlayer = finished; }
   static void SetGameFinished(Game& game, bool finished) { game._gameFinished = finished; }
   static void SetTimer(Game& game, float seconds) { game._timer = seconds; }
+  // The player crossed the line at `time`, and won or not.
+  static void SetFinished(Game& game, float time, bool won) {
+    game._finishRacePlayer = true;
+    game._finishRacePlayerTime = time;
+    game._winRace = won;
+  }
+  // Only the player's bike object, for parts that need no CarController.
+  static void SetPlayerBike(Game& game, engine::GameObject* bike) { game._playerBike = bike; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;
