@@ -1,39 +1,25 @@
 #include "game/race/GhostBikeSerializer_JSon.h"
 
 #include <charconv>
+#include <optional>
+#include <system_error>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include "engine/format/NumberFormat.h"
 
 using Json = nlohmann::json;
 
 namespace {
 
 // Root object, sample list, sample: three levels; anything deeper is no
-// ghost and is refused before the parser builds it.
+// ghost.
 constexpr int kMaxDepth = 3;
-
-bool NestedTooDeep(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '{' || c == '[') {
-      if (++depth > kMaxDepth) return true;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 void AppendDouble(std::string& out, float value) {
   if (!std::isfinite(value)) value = 0.0f;
@@ -67,28 +53,167 @@ void Key(std::string& out, const char* key) {
   out += "\":";
 }
 
-// A header number "read as text": a number's own text or a string's.
-std::optional<std::string> NumberText(const Json& object, const char* key) {
-  auto it = object.find(key);
-  if (it == object.end()) return std::nullopt;
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
-  if (it->is_number_unsigned()) return std::to_string(it->get<uint64_t>());
-  if (it->is_number_float()) return it->dump();
-  return std::nullopt;
-}
+// Reads the ghost object straight from the parser's events, without a
+// document tree: the root's header members, "paint" and the "state_list"
+// samples. Numbers come as their text, so a header number is "read as
+// text" and parsed by the game's own invariant parser. The reader stops at
+// the first failure, which it names.
+class GhostSax : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, GhostSax> {
+ public:
+  enum Field { kTime, kBike, kCategory, kDriver, kTrafficSeed, kWeather, kNight, kR, kG, kB, kCount };
 
-std::string Text(const Json& object, const char* key) {
-  auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+  std::string error;
+  float floats[kCount] = {};
+  int32_t ints[kCount] = {};
+  bool seen[kCount] = {};
+  std::string country;
+  std::string playername;
+  bool sawPaint = false;
+  bool sawList = false;
+  std::vector<sGhostState> states;
 
-// A sample number times 0.01; missing or not a number counts as 0.
-float SampleValue(const Json& sample, const char* key) {
-  auto it = sample.find(key);
-  if (it == sample.end() || !it->is_number()) return 0.0f;
-  return static_cast<float>(it->get<double>()) * 0.01f;
-}
+  // A value that is neither a number nor a text.
+  bool Default() { return Text(nullptr, 0); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+    if (InSample()) return SampleValue(SampleNumber(text, length));
+    return Text(text, length);
+  }
+  bool String(const char* text, rapidjson::SizeType length, bool) {
+    if (depth_ == 1 && key_ == "country") {
+      country.assign(text, length);
+      return true;
+    }
+    if (depth_ == 1 && key_ == "playername") {
+      playername.assign(text, length);
+      return true;
+    }
+    return Text(text, length);
+  }
+  bool StartObject() {
+    if (!Open()) return false;
+    if (depth_ == 2 && key_ == "paint") {
+      sawPaint = true;
+      inPaint_ = true;
+    } else if (depth_ == 3 && inList_) {
+      if (states.size() >= GhostBikeSerializerAbstract::kMaxSamples) return Fail("more than 20000 samples");
+      states.emplace_back();
+      inSample_ = true;
+    }
+    return true;
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool) {
+    if (InSample()) {
+      sampleField_ = SampleField(std::string_view(text, length));
+      return true;
+    }
+    key_.assign(text, length);
+    return true;
+  }
+  bool EndObject(rapidjson::SizeType) {
+    if (depth_ == 2) inPaint_ = false;
+    if (depth_ == 3) inSample_ = false;
+    --depth_;
+    return true;
+  }
+  bool StartArray() {
+    if (depth_ == 0) return Fail("it is not a JSON object");
+    if (!Open()) return false;
+    if (depth_ == 2 && key_ == "state_list") {
+      sawList = true;
+      inList_ = true;
+    }
+    return true;
+  }
+  bool EndArray(rapidjson::SizeType) {
+    if (depth_ == 2) inList_ = false;
+    --depth_;
+    return true;
+  }
+
+  bool Fail(const std::string& why) {
+    if (error.empty()) error = why;
+    return false;
+  }
+
+ private:
+  bool Open() {
+    if (++depth_ > kMaxDepth) return Fail("it nests deeper than a ghost does");
+    return true;
+  }
+  bool InSample() const { return depth_ == 3 && inSample_; }
+  // A sample number's value times 0.01 in single precision.
+  static float SampleNumber(const char* text, rapidjson::SizeType length) {
+    int64_t whole = 0;
+    const char* end = text + length;
+    auto [at, ec] = std::from_chars(text, end, whole);
+    if (ec == std::errc() && at == end) return static_cast<float>(static_cast<double>(whole)) * 0.01f;
+    std::optional<double> d = engine::ParseDouble(std::string_view(text, length), false);
+    return d ? static_cast<float>(*d) * 0.01f : std::numeric_limits<float>::infinity();
+  }
+  // The number that a sample member's key names: px, pz, rz, vx, vz, t;
+  // -1 for any other key.
+  static int SampleField(std::string_view key) {
+    constexpr std::string_view kKeys[] = {"px", "pz", "rz", "vx", "vz", "t"};
+    for (int i = 0; i < 6; ++i)
+      if (key == kKeys[i]) return i;
+    return -1;
+  }
+  // A sample member; unknown members are ignored.
+  bool SampleValue(float v) {
+    sGhostState& s = states.back();
+    switch (sampleField_) {
+      case 0: s.position.x = v; break;
+      case 1: s.position.z = v; break;
+      case 2: s.rotation.z = v; break;
+      case 3: s.velocity.x = v; break;
+      case 4: s.velocity.z = v; break;
+      case 5: s.time = v; break;
+      default: break;
+    }
+    return true;
+  }
+  // A number's or a text's characters (none for true, false and null) where
+  // the root, the paint or a sample expects one.
+  bool Text(const char* text, rapidjson::SizeType length) {
+    if (depth_ == 0) return Fail("it is not a JSON object");
+    // A text, true, false or null in a sample counts as 0.
+    if (InSample()) return SampleValue(0.0f);
+    if ((depth_ == 2 || depth_ == 3) && inList_) return Fail("a sample is not an object");
+    const std::string_view value = text ? std::string_view(text, length) : std::string_view();
+    if (depth_ == 2 && inPaint_) {
+      if (key_ == "r") return Float(kR, value);
+      if (key_ == "g") return Float(kG, value);
+      if (key_ == "b") return Float(kB, value);
+      return true;
+    }
+    if (depth_ != 1) return true;
+    if (key_ == "time") return Float(kTime, value);
+    static constexpr std::pair<const char*, Field> kInts[] = {{"bike", kBike},         {"category", kCategory},
+                                                              {"driver", kDriver},     {"trafficseed", kTrafficSeed},
+                                                              {"weather", kWeather},   {"night", kNight}};
+    for (const auto& [name, field] : kInts) {
+      if (key_ != name) continue;
+      std::optional<int32_t> n = text ? engine::ParseInt(value) : std::nullopt;
+      seen[field] = n.has_value();
+      if (n) ints[field] = *n;
+      return true;
+    }
+    return true;
+  }
+  bool Float(Field field, std::string_view text) {
+    std::optional<double> d = text.empty() ? std::nullopt : engine::ParseDouble(text, false);
+    seen[field] = d && std::isfinite(*d) && std::isfinite(static_cast<float>(*d));
+    if (seen[field]) floats[field] = static_cast<float>(*d);
+    return true;
+  }
+
+  int depth_ = 0;
+  std::string key_;
+  int sampleField_ = -1;
+  bool inPaint_ = false;
+  bool inList_ = false;
+  bool inSample_ = false;
+};
 
 }  // namespace
 
@@ -149,47 +274,36 @@ std::string GhostBikeSerializer_JSon::Serialize(const GhostBike& ghost) {
 std::optional<GhostBike> GhostBikeSerializer_JSon::Deserialize(std::string_view text) {
   LogLoading();
   if (TooLong(text)) return std::nullopt;
-  if (NestedTooDeep(text)) return Fail("it nests deeper than a ghost does");
-  const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (root.is_discarded()) return Fail("it is not JSON");
-  if (!root.is_object()) return Fail("it is not a JSON object");
+  GhostSax sax;
+  rapidjson::MemoryStream stream(text.data(), text.size());
+  rapidjson::Reader reader;
+  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag;
+  if (reader.Parse<kFlags>(stream, sax).IsError() || !sax.error.empty())
+    return Fail(sax.error.empty() ? "it is not JSON" : sax.error);
 
   Header h;
-  auto floatField = [&](const Json& object, const char* key, float& out) {
-    std::optional<std::string> t = NumberText(object, key);
-    std::optional<float> v = t ? ReadFloat(*t) : std::nullopt;
-    if (v) out = *v;
-    return v.has_value();
-  };
-  auto intField = [&](const char* key, int32_t& out) {
-    std::optional<std::string> t = NumberText(root, key);
-    std::optional<int32_t> v = t ? ReadInt(*t) : std::nullopt;
-    if (v) out = *v;
-    return v.has_value();
-  };
-  if (!floatField(root, "time", h.time)) return Fail("\"time\" is missing or not a finite number");
-  h.country = Text(root, "country");
-  h.playername = Text(root, "playername");
-  const std::pair<const char*, int32_t*> ints[] = {{"bike", &h.bike},         {"category", &h.category},
-                                                   {"driver", &h.driver},     {"trafficseed", &h.trafficseed},
-                                                   {"weather", &h.weather},   {"night", &h.night}};
-  for (const auto& [key, out] : ints)
-    if (!intField(key, *out)) return Fail("\"" + std::string(key) + "\" is missing or not a 32-bit integer");
-  auto paint = root.find("paint");
-  if (paint == root.end() || !paint->is_object()) return Fail("\"paint\" is missing");
-  if (!floatField(*paint, "r", h.r) || !floatField(*paint, "g", h.g) || !floatField(*paint, "b", h.b))
+  using F = GhostSax::Field;
+  if (!sax.seen[F::kTime]) return Fail("\"time\" is missing or not a finite number");
+  h.time = sax.floats[F::kTime];
+  h.country = sax.country;
+  h.playername = sax.playername;
+  const std::pair<const char*, F> ints[] = {{"bike", F::kBike},   {"category", F::kCategory},
+                                            {"driver", F::kDriver}, {"trafficseed", F::kTrafficSeed},
+                                            {"weather", F::kWeather}, {"night", F::kNight}};
+  for (const auto& [key, field] : ints)
+    if (!sax.seen[field]) return Fail("\"" + std::string(key) + "\" is missing or not a 32-bit integer");
+  h.bike = sax.ints[F::kBike];
+  h.category = sax.ints[F::kCategory];
+  h.driver = sax.ints[F::kDriver];
+  h.trafficseed = sax.ints[F::kTrafficSeed];
+  h.weather = sax.ints[F::kWeather];
+  h.night = sax.ints[F::kNight];
+  if (!sax.sawPaint) return Fail("\"paint\" is missing");
+  if (!sax.seen[F::kR] || !sax.seen[F::kG] || !sax.seen[F::kB])
     return Fail("a paint channel is missing or not a finite number");
-
-  auto list = root.find("state_list");
-  if (list == root.end() || !list->is_array()) return Fail("\"state_list\" is missing");
-  if (list->size() > kMaxSamples)
-    return Fail(std::to_string(list->size()) + " samples, more than " + std::to_string(kMaxSamples));
-  std::vector<sGhostState> states;
-  states.reserve(list->size());
-  for (const Json& sample : *list) {
-    if (!sample.is_object()) return Fail("a sample is not an object");
-    states.push_back(Sample(SampleValue(sample, "px"), SampleValue(sample, "pz"), SampleValue(sample, "rz"),
-                            SampleValue(sample, "vx"), SampleValue(sample, "vz"), SampleValue(sample, "t")));
-  }
-  return MakeGhost(h, std::move(states), std::to_string(h.driver));
+  h.r = sax.floats[F::kR];
+  h.g = sax.floats[F::kG];
+  h.b = sax.floats[F::kB];
+  if (!sax.sawList) return Fail("\"state_list\" is missing");
+  return MakeGhost(h, std::move(sax.states), std::to_string(h.driver));
 }
