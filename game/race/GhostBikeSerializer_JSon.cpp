@@ -1,5 +1,6 @@
 #include "game/race/GhostBikeSerializer_JSon.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -55,9 +56,9 @@ void Key(std::string& out, const char* key) {
 
 // Reads the ghost object straight from the parser's events, without a
 // document tree: the root's header members, "paint" and the "state_list"
-// samples. Numbers come as their text, so a header number is "read as
-// text" and parsed by the game's own invariant parser. The reader stops at
-// the first failure, which it names.
+// samples. A header number may also come as a text, which the game's own
+// invariant parser reads. The reader stops at the first failure, which it
+// names.
 class GhostSax : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, GhostSax> {
  public:
   enum Field { kTime, kBike, kCategory, kDriver, kTrafficSeed, kWeather, kNight, kR, kG, kB, kCount };
@@ -74,10 +75,14 @@ class GhostSax : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, GhostSax
 
   // A value that is neither a number nor a text.
   bool Default() { return Text(nullptr, 0); }
-  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
-    if (InSample()) return SampleValue(SampleNumber(text, length));
-    return Text(text, length);
+  bool Int(int v) { return Whole(v); }
+  bool Uint(unsigned v) { return Whole(v); }
+  bool Int64(int64_t v) { return Whole(v); }
+  bool Uint64(uint64_t v) {
+    return v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? Number(static_cast<double>(v), std::nullopt)
+                                                                          : Whole(static_cast<int64_t>(v));
   }
+  bool Double(double v) { return Number(v, std::nullopt); }
   bool String(const char* text, rapidjson::SizeType length, bool) {
     if (depth_ == 1 && key_ == "country") {
       country.assign(text, length);
@@ -141,14 +146,33 @@ class GhostSax : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, GhostSax
     return true;
   }
   bool InSample() const { return depth_ == 3 && inSample_; }
-  // A sample number's value times 0.01 in single precision.
-  static float SampleNumber(const char* text, rapidjson::SizeType length) {
-    int64_t whole = 0;
-    const char* end = text + length;
-    auto [at, ec] = std::from_chars(text, end, whole);
-    if (ec == std::errc() && at == end) return static_cast<float>(static_cast<double>(whole)) * 0.01f;
-    std::optional<double> d = engine::ParseDouble(std::string_view(text, length), false);
-    return d ? static_cast<float>(*d) * 0.01f : std::numeric_limits<float>::infinity();
+  bool Whole(int64_t v) { return Number(static_cast<double>(v), v); }
+  // A number where the root, the paint or a sample expects one; `whole` is
+  // set for a number written without fraction or exponent.
+  bool Number(double v, std::optional<int64_t> whole) {
+    if (InSample()) return SampleValue(static_cast<float>(v) * 0.01f);
+    if (depth_ == 0) return Fail("it is not a JSON object");
+    if ((depth_ == 2 || depth_ == 3) && inList_) return Fail("a sample is not an object");
+    if (depth_ == 2 && inPaint_) {
+      if (key_ == "r") return FloatValue(kR, v);
+      if (key_ == "g") return FloatValue(kG, v);
+      if (key_ == "b") return FloatValue(kB, v);
+      return true;
+    }
+    if (depth_ != 1) return true;
+    if (key_ == "time") return FloatValue(kTime, v);
+    for (const auto& [name, field] : kInts) {
+      if (key_ != name) continue;
+      seen[field] = whole && *whole >= std::numeric_limits<int32_t>::min() && *whole <= std::numeric_limits<int32_t>::max();
+      if (seen[field]) ints[field] = static_cast<int32_t>(*whole);
+      return true;
+    }
+    return true;
+  }
+  bool FloatValue(Field field, double v) {
+    seen[field] = std::isfinite(v) && std::isfinite(static_cast<float>(v));
+    if (seen[field]) floats[field] = static_cast<float>(v);
+    return true;
   }
   // The number that a sample member's key names: px, pz, rz, vx, vz, t;
   // -1 for any other key.
@@ -188,9 +212,6 @@ class GhostSax : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, GhostSax
     }
     if (depth_ != 1) return true;
     if (key_ == "time") return Float(kTime, value);
-    static constexpr std::pair<const char*, Field> kInts[] = {{"bike", kBike},         {"category", kCategory},
-                                                              {"driver", kDriver},     {"trafficseed", kTrafficSeed},
-                                                              {"weather", kWeather},   {"night", kNight}};
     for (const auto& [name, field] : kInts) {
       if (key_ != name) continue;
       std::optional<int32_t> n = text ? engine::ParseInt(value) : std::nullopt;
@@ -207,6 +228,9 @@ class GhostSax : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, GhostSax
     return true;
   }
 
+  static constexpr std::pair<const char*, Field> kInts[] = {{"bike", kBike},         {"category", kCategory},
+                                                            {"driver", kDriver},     {"trafficseed", kTrafficSeed},
+                                                            {"weather", kWeather},   {"night", kNight}};
   int depth_ = 0;
   std::string key_;
   int sampleField_ = -1;
@@ -253,19 +277,21 @@ std::string GhostBikeSerializer_JSon::Serialize(const GhostBike& ghost) {
   out += "},";
   Key(out, "state_list");
   out += '[';
+  // One sample at a time into a small buffer: {"px":-2147483648,...} fits.
+  constexpr std::string_view kSampleKeys[] = {"{\"px\":", ",\"pz\":", ",\"rz\":", ",\"vx\":", ",\"vz\":", ",\"t\":"};
+  char buffer[160];
   bool first = true;
   for (const sGhostState& s : ghost.States()) {
-    if (!first) out += ',';
+    const float values[] = {s.position.x, s.position.z, s.rotation.z, s.velocity.x, s.velocity.z, s.time};
+    char* at = buffer;
+    if (!first) *at++ = ',';
     first = false;
-    const std::pair<const char*, float> values[] = {{"px", s.position.x}, {"pz", s.position.z}, {"rz", s.rotation.z},
-                                                    {"vx", s.velocity.x}, {"vz", s.velocity.z}, {"t", s.time}};
-    out += '{';
     for (size_t i = 0; i < std::size(values); ++i) {
-      if (i > 0) out += ',';
-      Key(out, values[i].first);
-      AppendInt(out, Hundredths(values[i].second));
+      at = std::copy(kSampleKeys[i].begin(), kSampleKeys[i].end(), at);
+      at = std::to_chars(at, buffer + sizeof buffer, Hundredths(values[i])).ptr;
     }
-    out += '}';
+    *at++ = '}';
+    out.append(buffer, at);
   }
   out += "]}";
   return out;
@@ -277,7 +303,7 @@ std::optional<GhostBike> GhostBikeSerializer_JSon::Deserialize(std::string_view 
   GhostSax sax;
   rapidjson::MemoryStream stream(text.data(), text.size());
   rapidjson::Reader reader;
-  constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag;
+  constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag;
   if (reader.Parse<kFlags>(stream, sax).IsError() || !sax.error.empty())
     return Fail(sax.error.empty() ? "it is not JSON" : sax.error);
 
