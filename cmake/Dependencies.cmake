@@ -7,6 +7,8 @@ find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
+# RapidJSON (header-only) reads the ghost runs, whose size makes speed count.
+find_package(RapidJSON REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)

@@ -14,6 +14,7 @@
 
 #include "content/BootScene.h"
 #include "content/MenuFirstScreen.h"
+#include "content/race/GhostContent.h"
 #include "content/race/StoryLevels.h"
 #include "content/ui/UiBuild.h"
 #include "content/world/RoadModules.h"
@@ -130,6 +131,7 @@ void content::BuildPersistentRoot() {
   GameObject::Create("WyqAnalyticsController", under)->AddComponent<WyqAnalyticsController>();
   content::AddCrossPromotion(under);
   content::AddStoryMode(under);
+  content::AddGhosts(under);
   // Here for the whole run, so menu purchases and paints count too.
   GameObject::Create("AchievementsManager", under)->AddComponent<AchievementsManager>();
 }

@@ -52,6 +52,7 @@
 #include "game/core/SoundManager.h"
 #include "game/race/BikeSpawner.h"
 #include "game/race/Game.h"
+#include "game/race/GhostBikeManager.h"
 #include "game/race/RaceTrace.h"
 #include "game/race/ScoresManager.h"
 #include "game/race/StoryMode.h"
@@ -185,6 +186,36 @@ void Fail(World& world, const std::string& line) {
   world.RequestQuit();
 }
 
+// The opponents of a race against recorded runs, chosen as the menus do:
+// the quick-match button (no challenge, ghosts of the selected bike's
+// category, the race weather of the first ghost) and the story-level panel
+// (the level's count, category and time).
+void ChooseRecordedRuns(const RaceRequest& r) {
+  Main* main = Main::Instance();
+  GhostBikeManager* ghosts = main ? main->GhostBikeManager() : nullptr;
+  if (!ghosts) return;
+  Configuration& config = Configuration::Instance();
+  GameModeConfiguration& modes = config.GameMode();
+  if (r.race == "quickmatch") {
+    ghosts->SetNoChallenge();
+    PrefabsList* prefabs = PrefabsList::Instance();
+    GameObject* bike = prefabs ? prefabs->getBike(config.Bike().GetBike()) : nullptr;
+    CarController* controller = bike ? bike->GetComponent<CarController>() : nullptr;
+    const eBikeCategory level = controller ? controller->BikeCategory() : eBikeCategory::initial;
+    modes.SetQuickmatchLevel(level);
+    const std::vector<GhostBike>& chosen = ghosts->GetGhostBikes(modes.GetQuickmatchOpponentNumber(), level);
+    if (!chosen.empty()) {
+      config.Weather().setWeather(chosen.front().Weather(), false, true, false);
+      config.Weather().setNightMode(chosen.front().Night(), false, true, false);
+    }
+  } else if (r.race == "story") {
+    ::StoryMode* story = main->StoryMode();
+    std::optional<StoryModeLevel> level = story ? story->GetStoryLevel(r.storyLevel) : std::nullopt;
+    if (level && level->GameMode == eGameMode::Race)
+      ghosts->GetGhostBikes(level->RaceOpponentsCount, level->RaceOpponentsCategory, static_cast<float>(level->Time));
+  }
+}
+
 // Writes the request into the configuration; false (with the error line)
 // when the story level does not exist.
 bool WriteChoices(const RaceRequest& r, std::string& error) {
@@ -249,6 +280,7 @@ class RaceCommandStarter : public MonoBehaviour {
     // now, before the seed, it leaves the race's draws alone.
     Configuration::Instance().GetPlayerName();
     Random::InitState(CurrentRace().request.seed);
+    ChooseRecordedRuns(CurrentRace().request);
     if (GuiManager* gui = GuiManager::Instance()) gui->LoadScene(eScenes::SceneInGame);
   }
 };

@@ -1,5 +1,6 @@
 #include "game/core/Configuration.h"
 #include "game/race/ConfigurationSerializer.h"
+#include "game/race/GhostBikeNameGenerator.h"
 
 #include <chrono>
 #include <fstream>
@@ -65,8 +66,6 @@ std::vector<std::string> SplitKeepingEmpty(const std::string& text, char at) {
   }
 }
 
-// "guest_" and a number from 1000 to 9999.
-std::string RandomGuestName() { return "guest_" + std::to_string(Random::Range(1000, 10000)); }
 
 // A plain file name: no folder separators, no way up, nothing the file
 // system would read as a path.
@@ -131,7 +130,7 @@ bool Configuration::IsPlayerNameManuallySetted() const { return Flag(kNameManual
 std::string Configuration::GetPlayerName() {
   if (!_playerName.empty() && _playerName != Common::MultiplayerNoName) return _playerName;
   _playerName = PlayerPrefs::GetString(kPlayerNameKey, Common::MultiplayerNoName);
-  if (_playerName == Common::MultiplayerNoName) SetPlayerName(RandomGuestName());
+  if (_playerName == Common::MultiplayerNoName) SetPlayerName(GhostBikeNameGenerator::GetRandomGuestName());
   return _playerName;
 }
 

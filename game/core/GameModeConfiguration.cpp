@@ -8,12 +8,7 @@
 #include "game/ads/RemotePropertyKeys.h"
 #include "game/core/Common.h"
 #include "game/core/Main.h"
-// The ghost manager comes with the race code; a build without it has no
-// local challenges.
-#if __has_include("game/race/GhostBikeManager.h")
 #include "game/race/GhostBikeManager.h"
-#define REDLINE_HAS_GHOST_MANAGER 1
-#endif
 
 using namespace engine;
 
@@ -78,11 +73,9 @@ void GameModeConfiguration::SetQuickmatchLevel(eBikeCategory level) {
 
 // A local challenge is raced against its one ghost.
 int GameModeConfiguration::GetQuickmatchOpponentNumber() const {
-#ifdef REDLINE_HAS_GHOST_MANAGER
   Main* main = Main::Instance();
   GhostBikeManager* ghosts = main ? main->GhostBikeManager() : nullptr;
   if (ghosts && ghosts->PlayChallengeLocal()) return 1;
-#endif
   const int remote =
       QzoWrapper::Instance().GetIntProperty(RemotePropertyKeys::kQuickmatchOpponents, Common::QuickmatchOpponents);
   // The grid and the results table hold at most four opponents; a match

@@ -4,6 +4,8 @@
 #include "game/core/Configuration.h"
 #include "game/core/PrefabsList.h"
 #include "game/race/Game.h"
+#include "game/race/GhostBikeController.h"
+#include "game/race/RaceTrace.h"
 #include "game/riding/CarController.h"
 
 using namespace engine;
@@ -19,7 +21,14 @@ void BikeRaceInfoController::Init(float checkpointPosition) {
   // neither.
   for (const Ref<CarController>& opponent : game->getOpponentBikeController()) {
     BikeRaceInfo row;
-    if (CarController* controller = opponent.get()) row.Bike = controller->gameObject();
+    if (CarController* controller = opponent.get()) {
+      row.Bike = controller->gameObject();
+      if (auto* ghost = controller->GetComponent<GhostBikeController>()) {
+        row.PlayerName = ghost->GetGhostBike().PlayerName();
+        if (PrefabsList* registry = PrefabsList::Instance())
+          row.Flag = registry->GetCountryFlag(ghost->GetGhostBike().Country());
+      }
+    }
     _bikes.push_back(std::move(row));
   }
 
@@ -50,8 +59,17 @@ void BikeRaceInfoController::CheckFinishedBikes() {
     if (row.ZPosition >= static_cast<float>(_checkpointZPosition)) {
       row.Time = timer;
       row.Finish = true;
+      if (RaceTrace::Enabled()) TraceFinish(row);
     }
   }
+}
+
+void BikeRaceInfoController::TraceFinish(const BikeRaceInfo& row) {
+  GameObject* bike = row.Bike.get();
+  std::string line = "finish bike=" + (bike ? bike->name() : std::string("none")) + " time=" + RaceTrace::Number(row.Time);
+  if (const GhostBikeController* ghost = bike ? bike->GetComponent<GhostBikeController>() : nullptr)
+    line += " ghost_time=" + RaceTrace::Number(ghost->GetGhostBike().Time());
+  RaceTrace::Write(line);
 }
 
 void BikeRaceInfoController::Orderbikes() {

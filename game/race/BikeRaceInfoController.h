@@ -29,6 +29,8 @@ class BikeRaceInfoController : public engine::MonoBehaviour {
 
  private:
   void CheckFinishedBikes();
+  // The trace line "finish bike=<name> time=<t>[ ghost_time=<recorded>]".
+  void TraceFinish(const BikeRaceInfo& row);
 
   std::vector<BikeRaceInfo> _bikes;
   bool _initialized = false;

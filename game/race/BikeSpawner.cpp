@@ -11,6 +11,7 @@
 #include "game/core/PrefabsList.h"
 #include "game/race/Game.h"
 #include "game/riding/BikeIngameData.h"
+#include "game/race/GhostBikeController.h"
 #include "game/riding/CarAccesories.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarDriver.h"
@@ -153,6 +154,31 @@ GameObject* BikeSpawner::SpawnIABike(int order) {
     paint->SetNewMaterials();
     const std::vector<Color>& colours = paint->PaintsColors();
     if (!colours.empty()) paint->SetCarColor(colours[static_cast<size_t>(Random::Range(0, static_cast<int>(colours.size())))]);
+  }
+  return made;
+}
+
+GameObject* BikeSpawner::SpawnGhostBike(const GhostBike& ghost, int order) {
+  constexpr float kBlendSeconds = 5.0f;
+  _ghostBike = ghost;
+  GameObject* source = BikeTemplate(ghost.Bike());
+  if (!source) return nullptr;
+  GameObject* made = Instantiate(source, Vector3::forward() * kGridStart + GetInitialDisplacement(order), Quaternion::identity());
+  _IABike = made;
+  made->setTag(kOpponentTag);
+  made->setName("Bike_Ghost_" + std::string(ToString(ghost.Bike())));
+  if (CarController* controller = made->GetComponent<CarController>()) {
+    controller->setInGame(true);
+    controller->setGame(Game::Instance());
+    controller->setIsIA(true);
+  }
+  auto* playback = made->AddComponent<GhostBikeController>();
+  playback->SetGhostBike(ghost);
+  playback->SetInitialDisplacement(kBlendSeconds);
+  PlaceRider(ghost.Driver(), made, made->transform()->position(), true);
+  if (auto* paint = made->GetComponent<CarAccesories>()) {
+    paint->SetNewMaterials();
+    paint->SetCarColor(ghost.Color());
   }
   return made;
 }

@@ -9,6 +9,9 @@
 //   0 (0, 0, -b)   1 (1.25, 0, -b)   2 (-1.25, 0, -2b)
 //   3 (1.25, 0, -3b)   4 (-1.25, 0, -4b)   any other (0, 0, 0)
 //
+// Ghost bikes are named "Bike_Ghost_" + the bike and replay their run
+// through a GhostBikeController.
+//
 // Opponent bikes are tagged "IACarRace"; rider templates carry the tag
 // "Conductor", by which the next set-up removes the previous race's riders.
 #include "engine/core/Behaviour.h"
@@ -16,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/core/eBike.h"
+#include "game/race/GhostBike.h"
 
 class CarController;
 
@@ -42,6 +46,9 @@ class BikeSpawner : public engine::MonoBehaviour {
   void SpawnDriver(CarController* bike);
   // The computer-driven race bike of the configured strength, at slot `order`.
   engine::GameObject* SpawnIABike(int order);
+  // A bike that replays `ghost` from grid slot `order`, with the ghost's
+  // rider and paint; its start blends onto the recorded line over 5 s.
+  engine::GameObject* SpawnGhostBike(const GhostBike& ghost, int order);
   // Removes the previous race's riders (the player's too), then its
   // opponent bikes.
   void DestroyIABikes();
@@ -56,4 +63,5 @@ class BikeSpawner : public engine::MonoBehaviour {
   eBike _PlayerCarType = eBike::Vespa;
   engine::Ref<engine::GameObject> _IABike;
   engine::Ref<CarController> playerCarController;
+  GhostBike _ghostBike;
 };

@@ -21,6 +21,7 @@
 #include "game/core/SoundManager.h"
 #include "game/race/BikeRaceInfoController.h"
 #include "game/race/BikeSpawner.h"
+#include "game/race/GhostBikeManager.h"
 #include "game/race/RaceTrace.h"
 #include "game/race/ScoresManager.h"
 #include "game/race/StoryMode.h"
@@ -49,18 +50,57 @@ namespace {
 constexpr const char* kDaySceneName = "SceneInGameDay";
 constexpr const char* kNightSceneName = "SceneInGameNight";
 
-// What the ghost manager tells the set-up. The ghost manager and its
-// recorded runs come with the ghosts; until then no flag is set and no
-// recorded run is usable.
+// What the ghost manager tells the set-up; all off without a manager.
 struct GhostFlags {
   bool playChallenge = false;
   bool sendChallenge = false;
   bool saveGhostFile = false;
   bool recordGhostBike = false;
-  int usableGhosts = 0;
+  bool playChallengeLocal = false;
 };
 
-GhostFlags Ghosts() { return {}; }
+GhostBikeManager* Ghosts() {
+  Main* main = Main::Instance();
+  return main ? main->GhostBikeManager() : nullptr;
+}
+
+GhostFlags Flags() {
+  GhostFlags flags;
+  if (GhostBikeManager* ghosts = Ghosts()) {
+    flags.playChallenge = ghosts->PlayChallenge();
+    flags.sendChallenge = ghosts->SendChallenge();
+    flags.saveGhostFile = ghosts->SaveGhostFile;
+    flags.recordGhostBike = ghosts->RecordGhostBike();
+    flags.playChallengeLocal = ghosts->PlayChallengeLocal();
+  }
+  return flags;
+}
+
+// The recorded runs this race is raced against: the received challenge's,
+// the local challenge's one, or the menu's choice. Runs that cannot be
+// played (fewer than two samples, or samples whose times do not rise) are
+// left out.
+std::vector<GhostBike> RaceGhosts(const SGameMode& mode, const GhostFlags& flags) {
+  std::vector<GhostBike> list;
+  GhostBikeManager* ghosts = Ghosts();
+  if (!ghosts || mode.Game != eGameMode::Race) return list;
+  if (mode.Race == eRaceMode::RaceFBChallenge && flags.playChallenge) {
+    if (std::optional<GhostBike> ghost = ghosts->GetGhostBikeWebService(false)) list.push_back(std::move(*ghost));
+  } else if (mode.Race == eRaceMode::Quickmatch) {
+    if (flags.playChallengeLocal) {
+      if (ghosts->GetGhostBikeChallengeLocal()) list.push_back(*ghosts->GetGhostBikeChallengeLocal());
+    } else {
+      list = ghosts->GetGhostBikes();
+    }
+  }
+  std::erase_if(list, [](const GhostBike& ghost) {
+    if (ghost.IsPlayable()) return false;
+    Debug::LogError("Game: the recorded run of " + ghost.PlayerName() + " is left out: it needs two samples or more "
+                    "at rising times");
+    return true;
+  });
+  return list;
+}
 
 std::function<void(const std::string&)>& RefusedSink() {
   static std::function<void(const std::string&)> sink;
@@ -543,7 +583,7 @@ void Game::setTimer() {
 }
 
 void Game::setPlayerbike() {
-  const GhostFlags ghosts = Ghosts();
+  const GhostFlags ghosts = Flags();
   int slot = 0;
   if (_GameModeConfig.Game == eGameMode::Race) {
     if (_GameModeConfig.StoryMode) {
@@ -570,7 +610,7 @@ bool Game::RaceNeedsRecordedRuns() const {
   if (_GameModeConfig.Game != eGameMode::Race) return false;
   if (_GameModeConfig.StoryMode) return true;
   if (_GameModeConfig.Race == eRaceMode::RaceIA) return false;
-  return !Ghosts().sendChallenge;
+  return !Flags().sendChallenge;
 }
 
 void Game::Refuse(const std::string& reason) {
@@ -614,11 +654,12 @@ Routine Game::iInit() {
   _GameModeConfig = modes.GetGameMode();
   _IARaceLevel = modes.getIALevel();
   eBikeCategory trafficCategory = eBikeCategory::initial;
-  const GhostFlags ghosts = Ghosts();
+  const GhostFlags ghosts = Flags();
+  const std::vector<GhostBike> raceGhosts = RaceGhosts(_GameModeConfig, ghosts);
 
   // A race against recorded runs needs at least one usable run; without one
   // the race is refused before anything is counted.
-  if (RaceNeedsRecordedRuns() && ghosts.usableGhosts < 1) {
+  if (RaceNeedsRecordedRuns() && raceGhosts.empty()) {
     Refuse("no usable recorded run to race against");
     co_return;
   }
@@ -704,7 +745,15 @@ Routine Game::iInit() {
           opponent->SetActive(false);
         }
       }
-      trafficSeed = Random::Range(0, 100);
+      GhostBikeManager* manager = Ghosts();
+      trafficSeed = ghosts.saveGhostFile && manager ? manager->GetRecordTrafficSeed() : Random::Range(0, 100);
+    } else {
+      for (size_t i = 0; i < raceGhosts.size(); ++i) {
+        GameObject* bike = spawner ? spawner->SpawnGhostBike(raceGhosts[i], static_cast<int>(i) + 1) : nullptr;
+        if (CarController* controller = bike ? bike->GetComponent<CarController>() : nullptr)
+          _OpponentBikeControllers.push_back(controller);
+      }
+      if (!raceGhosts.empty()) trafficSeed = raceGhosts.front().TrafficSeed();
     }
     if (traffic) traffic->setTrafficSeed(trafficSeed);
     const int distance = story ? story->Distance : _RaceDistance;
@@ -712,6 +761,9 @@ Routine Game::iInit() {
     if (checkpoint) checkpoint->Init(distance, player, &_OpponentBikeControllers);
     CarController* first = _OpponentBikeControllers.empty() ? nullptr : _OpponentBikeControllers.front().get();
     if (road) road->setIARaceBike(first ? first->gameObject() : nullptr);
+    if (ghosts.recordGhostBike) {
+      if (GhostBikeManager* manager = Ghosts()) manager->InitRecord(_playerBike.get(), traffic ? traffic->TrafficSeed() : trafficSeed);
+    }
     if (ghosts.recordGhostBike) trafficCategory = player ? player->BikeCategory() : eBikeCategory::initial;
     else if (first) trafficCategory = first->BikeCategory();
     if (standings) standings->Init(CheckpointPosition());

@@ -23,12 +23,7 @@
 #include "game/riding/CarController.h"
 #include "game/store/MyStore.h"
 #include "game/store/ProductIAP.h"
-// The ghost manager comes with the ghost races; a build without it plays no
-// received challenge.
-#if __has_include("game/race/GhostBikeManager.h")
 #include "game/race/GhostBikeManager.h"
-#define REDLINE_HAS_GHOST_MANAGER 1
-#endif
 
 using namespace engine;
 
@@ -98,13 +93,9 @@ eBikeCategory OwnBikeCategory() {
 }
 
 bool PlayingReceivedChallenge() {
-#ifdef REDLINE_HAS_GHOST_MANAGER
   Main* root = Main::Instance();
   ::GhostBikeManager* ghosts = root ? root->GhostBikeManager() : nullptr;
   return ghosts && ghosts->PlayChallenge();
-#else
-  return false;
-#endif
 }
 
 // Nine significant digits: enough to tell every single-precision value apart.

@@ -31,6 +31,14 @@ struct GameTestAccess {
   static void SetTimer(Game& game, float seconds) { game._timer = seconds; }
   // The bike's speedometer reading, as its physics step leaves it.
   static void SetKph(CarController& bike, float kph) { bike.speedometer.KPH = kph; }
+  // The player crossed the line at `time`, and won or not.
+  static void SetFinished(Game& game, float time, bool won) {
+    game._finishRacePlayer = true;
+    game._finishRacePlayerTime = time;
+    game._winRace = won;
+  }
+  // Only the player's bike object, for parts that need no CarController.
+  static void SetPlayerBike(Game& game, engine::GameObject* bike) { game._playerBike = bike; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;

@@ -171,6 +171,7 @@ GlRenderBackend::GlRenderBackend(Hooks hooks) : hooks_(std::move(hooks)) {
   colorId_ = Shader::PropertyToID(Material::kColorName);
   mainTexId_ = Shader::PropertyToID(Material::kMainTexName);
   tintId_ = Shader::PropertyToID("_Tint");
+  alphaId_ = Shader::PropertyToID("_Alpha");
 
   ok_ = meshShader_.Build("mesh", kMeshVertex, kMeshFragment) && uiShader_.Build("ui", kUiVertex, kUiFragment);
   if (ok_) {
@@ -453,10 +454,20 @@ void GlRenderBackend::setCameraUniforms(const CameraDrawList& list, const FrameD
 void GlRenderBackend::drawItem(const DrawItem& item) {
   const Material* m = item.material;
   const std::string_view shader = m ? std::string_view(m->shaderName()) : (item.sprite ? "Sprites/Default" : "Standard");
-  setBlending(item.renderQueue > 2500);
   glUniform1i(mu_.lit, isUnlit(shader) ? 0 : 1);
 
   Color color = m ? m->GetColor(colorId_) : Color::white();
+  // A material faded through "_Alpha" (ghost bikes) is blended whatever its
+  // queue.
+  bool faded = false;
+  if (m && m->HasProperty(alphaId_)) {
+    const float alpha = m->GetFloat(alphaId_);
+    if (alpha < 1.0f) {
+      color.a *= std::max(alpha, 0.0f);
+      faded = true;
+    }
+  }
+  setBlending(faded || item.renderQueue > 2500);
   const Texture* texture = nullptr;
   Vector4 texST{1.0f, 1.0f, 0.0f, 0.0f};
   if (m) {

@@ -146,6 +146,7 @@ class GlRenderBackend : public RenderBackend {
   FrameStats last_;
   int curveId_ = 0;
   int colorId_ = 0;
+  int alphaId_ = 0;
   int mainTexId_ = 0;
   int tintId_ = 0;
 };

@@ -208,6 +208,29 @@ TEST(RaceHeadlessTest, DemoRaceEndsBackInTheMenu) {
   EXPECT_EQ(Field(line, "paid"), "0");
 }
 
+// A quick match picks three shipped ghosts as its button does; each crosses
+// the line at the time it was recorded with.
+TEST(RaceHeadlessTest, QuickMatchGhostsFinishAtTheirRecordedTimes) {
+  const RunResult run = RunRedline("--race quickmatch --seed 0 --trace-race --autopilot");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(IsResultLine(run.last())) << run.last();
+  EXPECT_EQ(Field(run.last(), "racemode"), "Quickmatch");
+  EXPECT_EQ(Field(run.last(), "position").substr(1), "/4");
+  int ghosts = 0;
+  for (const std::string& line : run.out) {
+    if (line.rfind("finish bike=Bike_Ghost_", 0) != 0) continue;
+    ++ghosts;
+    std::istringstream words(line);
+    std::map<std::string, double> values;
+    for (std::string word; words >> word;)
+      if (const size_t eq = word.find('='); eq != std::string::npos && word.substr(0, eq) != "bike")
+        values[word.substr(0, eq)] = std::stod(word.substr(eq + 1));
+    ASSERT_TRUE(values.count("time") && values.count("ghost_time")) << line;
+    EXPECT_NEAR(values["time"], values["ghost_time"], 0.1) << line;
+  }
+  EXPECT_EQ(ghosts, 3);
+}
+
 TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
   struct Case {
     const char* args;
@@ -228,7 +251,6 @@ TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
       {"--seed 3", "", "--seed needs --race"},
       {"--race training --scene SceneMenu", "", "leave out --scene"},
       {"--race story --story-level 99", "", "no story level 99"},
-      {"--race quickmatch", "race refused: ", ""},
       {"--race challenge", "race refused: ", ""},
   };
   for (const Case& c : cases) {
