@@ -38,6 +38,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCharacterSelectedKey = "CharacterSelected";
+constexpr float kOrbitTargetHeight = 0.6f;  // about the middle of a bike
 
 void Show(const Ref<GameObject>& go, bool shown) {
   if (GameObject* g = go.get()) g->SetActive(shown);
@@ -175,10 +176,15 @@ void UiMotoSelection::SelectMoto(eBike bike) {
     }
   }
   Garage().setLastViewedBike(bike);
-  if (GameObject* model = _MotoSelected.get()) {
-    GameObject* aim = GameObject::Create("OrbitTarget");
-    aim->transform()->SetParent(model->transform(), true);
-    if (DragMouseOrbit* orbit = _dragMouseOrbit.get()) orbit->target = aim->transform();
+  // The camera orbits the place where the bike on show stands. The target
+  // stays put in the world: one that rode along with the model would swing
+  // the camera round as the bike turns, and leave an object per selection.
+  if (_MotoSelected.get()) {
+    if (!_orbitTarget.get()) {
+      _orbitTarget = GameObject::Create("OrbitTarget");
+      _orbitTarget->transform()->setPosition(_stage.onScreenPosition + Vector3{0.0f, kOrbitTargetHeight, 0.0f});
+    }
+    if (DragMouseOrbit* orbit = _dragMouseOrbit.get()) orbit->target = _orbitTarget->transform();
   }
   RefreshCoins();
   iShowBikeInfo();
@@ -590,4 +596,5 @@ void UiMotoSelection::OnDestroy() {
   for (const Ref<GameObject>& model : _motoList)
     if (GameObject* m = model.get()) Destroy(m);
   _motoList.clear();
+  if (GameObject* aim = _orbitTarget.get()) Destroy(aim);
 }

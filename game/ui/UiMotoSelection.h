@@ -150,6 +150,7 @@ class UiMotoSelection : public engine::MonoBehaviour {
   engine::Ref<DragMouseOrbit> _dragMouseOrbit;
   eBike _selectedCarType = eBike::Vespa;
   engine::Ref<engine::GameObject> _MotoSelected;
+  engine::Ref<engine::GameObject> _orbitTarget;
   GarageStage _stage;
   engine::Ref<engine::Camera> cam;
   engine::Ref<engine::Animator> _animator;
