@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -160,6 +161,48 @@ TEST_F(UiMotoSelectionTest, AWideScreenShowsLargerModelsFromHigher) {
   }
   EXPECT_FLOAT_EQ(GarageStage::ModelScale(2.0f), 1.2f);
   EXPECT_FLOAT_EQ(GarageStage::CameraHeight(2.0f), 1.415f);
+}
+
+TEST_F(UiMotoSelectionTest, TheTutorialsPurchaseHandsOverToTheRiderScreen) {
+  Configuration::Instance().SetTutorialState(1);
+  SetCoins(1000);
+  ASSERT_NE(Open(eBike::Vespa), nullptr);
+  screen->setInTutorial();
+  Frames();
+  for (const char* hidden : {"btnPlay", "btnBack", "btnStore", "btnCharacter"})
+    EXPECT_FALSE(ShownOnScreen(hidden)) << hidden;
+  EXPECT_TRUE(screen->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("BuyAnimation"));
+
+  Press("btnBuy");
+  Answer(true);
+  EXPECT_TRUE(store->FindCar(eBike::Vespa)->IsBought());
+  EXPECT_EQ(PopupText(), LanguageSettings::GetString("txtTutorialTitle") + " / " +
+                             LanguageSettings::GetString("txtTutorialBuyCharacter"));
+  EXPECT_TRUE(ShownOnScreen("btnCharacter")) << "the way on to the rider, at once";
+  EXPECT_FALSE(ShownOnScreen("btnPlay"));
+  EXPECT_FALSE(ShownOnScreen("btnBack"));
+  Answer(true);
+  EXPECT_TRUE(ShownOnScreen("btnCharacter"));
+  EXPECT_FALSE(ShownOnScreen("btnPlay"));
+}
+
+TEST_F(UiMotoSelectionTest, ARewardedVideoPaysItsCoinsOnce) {
+  SetRemote("button_reward_menu", 0);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_FALSE(ShownOnScreen("buttonVideoReward")) << "switched off remotely";
+
+  SetRemote("button_reward_menu", 1);
+  SetRemote("PackRewardedCoins", 250);
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(ShownOnScreen("buttonVideoReward"));
+  EXPECT_EQ(Text("Canvas/UiMotoSelection/buttonVideoReward/quantity"), "250");
+  Press("buttonVideoReward");
+  Frames(5);
+  EXPECT_EQ(Coins(), 250.0);
+  EXPECT_EQ(Text("Canvas/UiMotoSelection/Coins/textCoins"), "250");
+  EXPECT_EQ(PopupText(), LanguageSettings::GetString("txtPackRewarded") + " / " +
+                             LanguageSettings::GetString("txtRewardedOK"));
+  EXPECT_FALSE(ShownOnScreen("buttonVideoReward")) << "until the screen opens again";
 }
 
 }  // namespace
