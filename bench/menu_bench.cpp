@@ -4,11 +4,11 @@
 // widgets). The templates are cached after the first opening, as in the
 // game, where the asset registry keeps them until the scene changes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchDir.h"
 #include "engine/config/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,22 +29,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-class BenchDir {
- public:
-  BenchDir() {
-    char pattern[] = "/tmp/redline-menu-bench-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The menu scene's pieces the bike screen works with.
 class Garage {
@@ -85,7 +69,7 @@ class Garage {
   void Frame() { world_->Frame(kFrame); }
 
  private:
-  BenchDir dir_;
+  BenchDir dir_{"menu-bench"};
   std::unique_ptr<engine::World> world_;
   GuiManager* gui_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/core/SceneShapes.h"
 #include "content/ui/SceneSteps.h"
 #include "content/ui/UiBuild.h"
 #include "engine/audio/AudioClip.h"
@@ -15,9 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ui/DragMouseOrbit.h"
 #include "game/ui/FPS.h"
@@ -42,18 +40,7 @@ const Color kStripeB{0.85f, 0.20f, 0.12f, 1.0f};
 const Color kPoster{0.12f, 0.13f, 0.16f, 1.0f};
 
 std::shared_ptr<Material> Lit(const std::string& name, const Color& color) {
-  auto m = Material::Create("Standard", name);
-  m->setColor(color);
-  return m;
-}
-
-GameObject* Box(const std::string& name, Transform* parent, const Vector3& size, const Vector3& at,
-                const std::shared_ptr<Material>& material) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->setLocalPosition(at);
-  go->AddComponent<MeshFilter>()->setSharedMesh(Mesh::Box(size));
-  go->AddComponent<MeshRenderer>()->setSharedMaterial(material);
-  return go;
+  return ColourMaterial("Standard", name, color);
 }
 
 void BuildCamera() {
@@ -80,11 +67,11 @@ void BuildRoom() {
 
   GameObject* room = GameObject::Create("Garage");
   Transform* r = room->transform();
-  Box("Floor", r, {40.0f, 0.1f, 30.0f}, {0.0f, -0.05f, 0.0f}, Lit("GarageFloor", kFloor));
+  BoxShape("Floor", r, {40.0f, 0.1f, 30.0f}, {0.0f, -0.05f, 0.0f}, Lit("GarageFloor", kFloor));
   const auto wall = Lit("GarageWall", kWall);
-  Box("BackWall", r, {40.0f, 8.0f, 0.2f}, {0.0f, 4.0f, kBackWallZ + 0.3f}, wall);
-  Box("LeftWall", r, {0.2f, 8.0f, 30.0f}, {-12.0f, 4.0f, 0.0f}, wall);
-  Box("RightWall", r, {0.2f, 8.0f, 30.0f}, {12.0f, 4.0f, 0.0f}, wall);
+  BoxShape("BackWall", r, {40.0f, 8.0f, 0.2f}, {0.0f, 4.0f, kBackWallZ + 0.3f}, wall);
+  BoxShape("LeftWall", r, {0.2f, 8.0f, 30.0f}, {-12.0f, 4.0f, 0.0f}, wall);
+  BoxShape("RightWall", r, {0.2f, 8.0f, 30.0f}, {12.0f, 4.0f, 0.0f}, wall);
 }
 
 // The strips across the back wall and the four stations they glide to.
@@ -95,7 +82,7 @@ void BuildBackdrop() {
   const auto a = Lit("StripeA", kStripeA);
   const auto b = Lit("StripeB", kStripeB);
   for (int i = 0; i < 14; ++i)
-    Box("Stripe" + std::to_string(i), strips->transform(), {1.2f, 6.0f, 0.05f},
+    BoxShape("Stripe" + std::to_string(i), strips->transform(), {1.2f, 6.0f, 0.05f},
         {-6.0f + 3.0f * static_cast<float>(i), 3.0f, 0.0f}, i % 2 == 0 ? a : b)
         ->transform()
         ->setLocalRotation(Quaternion::Euler(0.0f, 0.0f, 25.0f));
@@ -113,7 +100,7 @@ void BuildBackdrop() {
 void BuildParallax() {
   GameObject* layer = GameObject::Create("ParallaxBackground");
   layer->transform()->setPosition({0.0f, 0.0f, 0.0f});
-  Box("Panel", layer->transform(), {3.0f, 0.6f, 0.05f}, {0.0f, 3.6f, 4.0f}, Lit("Poster", kPoster));
+  BoxShape("Panel", layer->transform(), {3.0f, 0.6f, 0.05f}, {0.0f, 3.6f, 4.0f}, Lit("Poster", kPoster));
   layer->AddComponent<ParallaxBackground>()->_deltaGrade = 0.5f;
 }
 
