@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/QzoAds.h"
 #include "game/core/Configuration.h"
 #include "game/core/PrefabsList.h"
 #include "game/store/MyStore.h"
@@ -47,6 +48,8 @@ class Garage {
     engine::GameObject::Create("Store")->AddComponent<MyStore>();
     engine::GameObject::Create("PrefabsList")->AddComponent<PrefabsList>();
     engine::GameObject::Create("UISoundController")->AddComponent<UISoundController>();
+    // The ads wrapper answers the screen's remote properties through it.
+    engine::GameObject::Create(QzoAds::kObjectName)->AddComponent<QzoAds>();
     engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->setAspect(16.0f / 9.0f);
     Configuration::Instance().SetTutorialState(UiMotoSelection::kFinishedTutorial);
     world_->Frame(kFrame);
