@@ -12,6 +12,11 @@
 #include "game/ui/DragMouseOrbit.h"
 #include "game/ui/GarageBackground.h"
 #include "game/ui/ParallaxBackground.h"
+#include "content/ui/SceneSteps.h"
+#include "engine/ui/Text.h"
+#include "game/ui/FPS.h"
+#include "game/ui/UISoundController.h"
+#include "tests/game/ui/UiFixture.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -161,6 +166,33 @@ TEST_F(GarageBackgroundTest, TheTiltLayerGlidesSideways) {
   world().RunFrames(600);
   EXPECT_NEAR(go->transform()->position().x, 1.0f + 5.0f, 1e-2);
   InputInjector::SetAcceleration({});
+}
+
+class GarageSceneTest : public uitest::UiFixture {};
+
+TEST_F(GarageSceneTest, TheMenuSceneIsAGarage) {
+  content::BuildSceneSteps("SceneMenu");
+  std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+  ASSERT_FALSE(cameras.empty());
+  EXPECT_EQ(cameras.front()->gameObject()->name(), "Camera") << "the garage camera is the first";
+  EXPECT_NE(cameras.front()->GetComponent<DragMouseOrbit>(), nullptr);
+  GarageBackground* backdrop = GarageBackground::Find();
+  ASSERT_NE(backdrop, nullptr);
+  for (const auto& station : backdrop->_positions) EXPECT_NE(station.get(), nullptr);
+  UISoundController* sounds = UISoundController::Instance();
+  ASSERT_NE(sounds, nullptr);
+  for (const auto* clip : {&sounds->_buttonSound, &sounds->_scrollSound, &sounds->_buySound, &sounds->_upgradeSound})
+    EXPECT_NE(clip->get(), nullptr);
+
+  // The frame counter's corner text shows its first count after a second.
+  FPS* counter = FPS::Instance();
+  ASSERT_NE(counter, nullptr);
+  ASSERT_NE(counter->text.get(), nullptr);
+  world().RunFrames(50);
+  EXPECT_EQ(counter->LastFps(), 0);
+  world().RunFrames(20);
+  EXPECT_EQ(counter->LastFps(), 61);
+  EXPECT_EQ(counter->text->text(), "61");
 }
 
 }  // namespace
