@@ -137,8 +137,8 @@ const bool registered = [] {
       {kUiScriptOption, true,
        "once the menu shows, run the steps of the file VALUE, one a line:\n"
        "                      open NAME, press PATH, drag PATH X0 Y0 X1 Y1 N, type PATH TEXT,\n"
-       "                      back, wait N (frames) or wait Ss (game\n"
-       "                      seconds), expect NAME, shown PATH, hidden PATH, texts, screens,\n"
+       "                      back, wait N (frames) or wait Ss (game seconds), expect NAME,\n"
+       "                      shown PATH, hidden PATH, texts, screens,\n"
        "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], screenshot FILE,\n"
        "                      quit; \"**\" in PATH stands for any chain of objects; a failed\n"
        "                      step prints ui-script:LINE: STEP: reason and exits 3"});
