@@ -136,12 +136,13 @@ const bool registered = [] {
   RunnerExtensions::AddOption(
       {kUiScriptOption, true,
        "once the menu shows, run the steps of the file VALUE, one a line:\n"
-       "                      open NAME, press PATH, back, wait N (frames) or wait Ss (game\n"
-       "                      seconds), expect NAME, shown PATH, hidden PATH, texts, screens,\n"
-       "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], quest-event\n"
-       "                      NAME N, screenshot FILE, quit; \"**\" in PATH stands for any\n"
-       "                      chain of objects; a failed step prints ui-script:LINE: STEP:\n"
-       "                      reason and exits 3"});
+       "                      open NAME, press PATH, drag PATH X0 Y0 X1 Y1 N, type PATH TEXT,\n"
+       "                      back, wait N (frames) or wait Ss (game seconds), expect NAME,\n"
+       "                      shown PATH, hidden PATH, texts, screens,\n"
+       "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], quest-event NAME N,\n"
+       "                      screenshot FILE, quit; \"**\" in PATH stands for any chain of\n"
+       "                      objects; a failed step prints ui-script:LINE: STEP: reason and\n"
+       "                      exits 3"});
   RunnerExtensions::OnWorldCreated([](World& world, const RunOptions& options) {
     if (auto clock = ExtraOption(options, kClockOption)) StartClock(world, *clock);
     if (world.quitRequested()) return;  // refused already

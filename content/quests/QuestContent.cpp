@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/format/NumberFormat.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,6 +26,7 @@
 #include "game/ui/UiHudQuest.h"
 #include "game/ui/UiQuest.h"
 #include "game/ui/UiQuestComplete.h"
+#include "game/ui/UiScript.h"
 #include "game/ui/localisation/StringLanguageSettings.h"
 
 using namespace engine;
@@ -202,7 +204,23 @@ GameObject* HudNotice(const std::string& name, Transform* parent, float y, Ref<I
   return box;
 }
 
+// The scripted runs' "quest-event NAME N": feeds the scene's quests as the
+// debug menu does.
+std::string CheckQuestEvent(const UiScriptStep& step) {
+  return step.args.size() == 2 && ParseInt(step.args[1]) ? "" : "needs an event name and a whole number of points";
+}
+
+Routine RunQuestEvent(UiScriptRunner& runner, const UiScriptStep& step) {
+  QzoQuestManager* quests = QzoQuestManager::Instance();
+  if (!quests) {
+    runner.Fail(step, "no quest list in this scene");
+    co_return;
+  }
+  quests->IncrementEvent(step.args[0], *ParseInt(step.args[1]));
+}
+
 const bool registered = [] {
+  UiScript::AddVerb({"quest-event", "quest-event NAME N", CheckQuestEvent, RunQuestEvent});
   AddSceneStep("SceneMenu", BuildQuestManager);
   AddSceneStep("SceneInGame", BuildQuestManager);
   AddSceneStep("SceneInGame", BuildQuestEvents);
