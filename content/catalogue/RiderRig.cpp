@@ -29,6 +29,7 @@
 #include "game/riding/CarDriver.h"
 #include "game/riding/IKCtrl.h"
 #include "game/riding/LimbStretchHack.h"
+#include "game/riding/RiderExtras.h"
 
 using namespace engine;
 
@@ -378,9 +379,9 @@ std::shared_ptr<Texture> SuitTexture(eDriver driver) {
 }
 
 // Grips of the handlebar, in the frame of the bike's root.
-constexpr float kGripX = 0.36f;
-constexpr Vector3 kGrip{kGripX, 1.08f, 0.56f};
-constexpr Vector3 kShoulder{0.20f, 1.38f, -0.02f};
+constexpr float kGripX = 0.24f;  // inside the bar ends, where the first-person view sees them
+constexpr Vector3 kGrip{kGripX, 1.1f, 0.58f};
+constexpr Vector3 kShoulder{0.20f, 1.36f, 0.0f};
 constexpr float kUpperArm = 0.34f;
 constexpr float kForearm = 0.34f;
 
@@ -516,6 +517,9 @@ void BuildRiderRig(GameObject& root, eDriver driver, bool isMale) {
   toRagdoll->_shinRight = bone("ShinR");
   toRagdoll->_ankleLeft = bone("AnkleL");
   toRagdoll->_ankleRight = bone("AnkleR");
+
+  pelvis->AddComponent<Animations>()->_animador = animator;
+  root.AddComponent<SoundController>();
 
   GameObject* detailed = GameObject::Create("ModelHD", root.transform());
   BuildBones(detailed->transform(), isMale, 20, false, paints);

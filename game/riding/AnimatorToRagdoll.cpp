@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 
 using namespace engine;
@@ -19,6 +20,7 @@ void AnimatorToRagdoll::collect() {
   childColliders.clear();
   for (Rigidbody* body : GetComponentsInChildren<Rigidbody>(true)) childRigidBodies.emplace_back(body);
   for (Collider* collider : GetComponentsInChildren<Collider>(true)) childColliders.emplace_back(collider);
+  for (Joint* joint : GetComponentsInChildren<Joint>(true)) _joints.emplace_back(joint);
 }
 
 void AnimatorToRagdoll::Start() {
@@ -47,6 +49,8 @@ void AnimatorToRagdoll::SetChildRigidBodiesKinimatic(bool isKinematic) {
     c->setEnabled(!isKinematic);
     c->gameObject()->SetActive(!isKinematic);
   }
+  for (const Ref<Joint>& joint : _joints)
+    if (Joint* j = joint.get()) j->setEnabled(!isKinematic);
 }
 
 void AnimatorToRagdoll::FuerzaALaEspina(const Vector3& velocity) {

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Collider;
+class Joint;
 class Rigidbody;
 }  // namespace engine
 
@@ -57,5 +58,6 @@ class AnimatorToRagdoll : public engine::MonoBehaviour {
   void collect();
 
   bool _collected = false;
+  std::vector<engine::Ref<engine::Joint>> _joints;
   engine::RoutineHandle _watchdog;
 };

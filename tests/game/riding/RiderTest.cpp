@@ -3,6 +3,7 @@
 // the rider into a ragdoll; the ragdoll's under-road watchdog.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/catalogue/RiderRig.h"
@@ -14,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/riding/AnimatorToRagdoll.h"
 #include "game/riding/ArmController.h"
+#include "game/riding/CarAccesories.h"
 #include "game/riding/CarDriver.h"
 #include "tests/game/riding/RidingFixture.h"
 
@@ -153,6 +155,21 @@ TEST_F(RiderTest, ModelsFollowTheCameraForThePlayerOnly) {
   GameMessenger::Broadcast(GameMessageType::changecamera, static_cast<int>(eCamara::CamaraNear));
   EXPECT_EQ(player->Model(), player->_modeloLD.get());
   EXPECT_FALSE(player->_actualArm->gameObject()->activeSelf());
+}
+
+TEST_F(RiderTest, PaintingTheBikeLeavesTheRidersColours) {
+  Road();
+  Configuration::Instance().setCamara(eCamara::CamaraNear);
+  CarController* bike = Bike();
+  CarDriver* rider = Rider(bike, eDriver::DriverFemale1);
+  const Renderer* suit = rider->transform()->Find("Pelvis/Torso/TorsoMesh")->gameObject()->GetComponent<MeshRenderer>();
+  const Color before = suit->sharedMaterial()->color();
+  bike->GetComponent<CarAccesories>()->SetCarColor({1.0f, 0.0f, 0.0f});
+  Steps(150);  // the fade lasts 2 s
+  auto same = [](const Color& a, const Color& b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 1e-4f; };
+  EXPECT_TRUE(same(suit->sharedMaterial()->color(), before));
+  const auto* body = bike->_modelLD->GetComponentInChildren<MeshRenderer>();
+  EXPECT_TRUE(same(body->sharedMaterial()->color(), {1.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(RiderTest, ArmSkinsAndBracelets) {
