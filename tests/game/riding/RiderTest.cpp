@@ -8,6 +8,7 @@
 
 #include "content/catalogue/RiderRig.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -215,6 +216,23 @@ TEST_F(RiderTest, MenuPosePlaysOnceTheAnimatorIsFound) {
   animator->setRuntimeAnimatorController(content::RiderBodyController(content::BikeStyle::Sport));
   Steps(2);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Girl_idle_Racing"));
+
+  // Without an animator the pose waits 2 s at most, then says so once.
+  GameObject* bare = GameObject::Create("BareRider");
+  auto* waiting = bare->AddComponent<CarDriver>();
+  Steps(1);
+  int complaints = 0;
+  const int sink = Debug::AddSink([&](const LogLine& line) {
+    if (line.text.find("no animator for the menu pose") != std::string::npos) ++complaints;
+  });
+  waiting->setMenuFocus();
+  Steps(95);
+  EXPECT_EQ(complaints, 0);
+  Steps(20);
+  EXPECT_EQ(complaints, 1);
+  Steps(50);
+  EXPECT_EQ(complaints, 1);
+  Debug::RemoveSink(sink);
 
   struct Case {
     eDriver driver;
