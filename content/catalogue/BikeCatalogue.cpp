@@ -232,6 +232,16 @@ void BuildBike(const BikeRow& row, const RideRow& ride, engine::GameObject& root
   root.AddComponent<EnteredRoad>();
 }
 
+}  // namespace
+
+BikeStyle StyleOf(eBike bike) {
+  for (const RideRow& ride : kRides)
+    if (ride.bike == bike) return ride.style;
+  return BikeStyle::Sport;
+}
+
+namespace {
+
 bool RegisterBikes() {
   for (int i = 0; i < kBikeCount; ++i) {
     const BikeRow& row = kBikes[i];

@@ -1,4 +1,5 @@
 #include "content/catalogue/BikeTemplate.h"
+#include "content/catalogue/RiderRig.h"
 
 #include <cmath>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "game/core/GameLayers.h"
 #include "game/riding/BikeIngameData.h"
 #include "game/riding/BikeNitro.h"
+#include "game/riding/CarAnimationController.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarLights.h"
 #include "game/riding/OvertakeCollider.h"
@@ -309,6 +311,11 @@ void BuildBikeTemplate(GameObject& root, const BikeBuild& build, CarController& 
 
   root.AddComponent<BikeIngameData>();
   AddLights(root, shape, materials);
+
+  // The rider's body on this bike; riders of both sexes take the male one.
+  auto* riderAnimations = root.AddComponent<CarAnimationController>();
+  riderAnimations->_animatorMale = RiderBodyController(build.style);
+  riderAnimations->_animatorFemale = riderAnimations->_animatorMale;
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 // The bodies are generated from simple shapes in one of four styles.
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "game/core/eBike.h"
 
 class CarController;
 
@@ -33,5 +34,8 @@ struct BikeBuild {
 
 // Builds the tree under `root` and points the bike at its parts.
 void BuildBikeTemplate(engine::GameObject& root, const BikeBuild& build, CarController& bike);
+
+// The style of a bike of the catalogue (a rider's posture follows it).
+BikeStyle StyleOf(eBike bike);
 
 }  // namespace content

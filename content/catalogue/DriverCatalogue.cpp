@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/catalogue/CataloguePrices.h"
+#include "content/catalogue/RiderRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/core/eDriver.h"
@@ -82,6 +83,7 @@ void BuildDriver(const DriverRow& row, engine::GameObject& root) {
   driver->_driverType = row.driver;
   driver->_isMale = row.isMale;
   driver->_price = row.price;
+  BuildRiderRig(root, row.driver, row.isMale);
 }
 
 bool RegisterDrivers() {

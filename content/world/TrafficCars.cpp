@@ -23,6 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "game/riding/CarDamage.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/PrefabsList.h"
@@ -128,6 +129,8 @@ constexpr CarRow kDrunkDriver{eIAcar::golf, Body::Hatch, Extra::None, 4.2f, 1.80
 // Metres within which a car's engine is heard.
 constexpr float kCarEngineEarshot = 60.0f;
 constexpr float kTruckEngineEarshot = 90.0f;
+// The deepest dent a full-force hit leaves in a car's body, metres.
+constexpr float kDentDepth = 0.35f;
 
 std::shared_ptr<Material> Paint(const Color& colour, const char* shader = "Standard") {
   auto material = Material::Create(shader);
@@ -166,6 +169,45 @@ LensFlare* Flare(const std::string& name, Transform* parent, const Vector3& at, 
   return flare;
 }
 
+// A box centred on the origin with each face cut into n x n quads.
+std::shared_ptr<Mesh> GridBox(const Vector3& size, int n) {
+  std::vector<Vector3> vertices, normals;
+  std::vector<Vector2> uv;
+  std::vector<int> triangles;
+  const Vector3 half = size * 0.5f;
+  // Each face: its normal and the two axes across it (v x u = normal, so
+  // the quads wind clockwise seen from outside in the left-handed world).
+  const Vector3 faces[6][3] = {{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                               {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}},
+                               {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}};
+  for (const auto& face : faces) {
+    const Vector3 nrm = face[0], u = face[1], v = face[2];
+    const int base = static_cast<int>(vertices.size());
+    for (int j = 0; j <= n; ++j) {
+      for (int i = 0; i <= n; ++i) {
+        const float a = static_cast<float>(i) / static_cast<float>(n) * 2.0f - 1.0f;
+        const float b = static_cast<float>(j) / static_cast<float>(n) * 2.0f - 1.0f;
+        vertices.push_back(Vector3::Scale(nrm + u * a + v * b, half));
+        normals.push_back(nrm);
+        uv.push_back({(a + 1.0f) * 0.5f, (b + 1.0f) * 0.5f});
+      }
+    }
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i < n; ++i) {
+        const int k = base + j * (n + 1) + i;
+        triangles.insert(triangles.end(), {k, k + n + 1, k + 1, k + 1, k + n + 1, k + n + 2});
+      }
+    }
+  }
+  auto mesh = std::make_shared<Mesh>();
+  mesh->setName("GridBox");
+  mesh->setVertices(std::move(vertices));
+  mesh->setNormals(std::move(normals));
+  mesh->setUv(std::move(uv));
+  mesh->setTriangles(std::move(triangles));
+  return mesh;
+}
+
 // Shapes merged into one mesh, so that each colour of a car is one
 // renderer (a car is drawn, and its draw list built, every frame).
 class Pieces {
@@ -178,6 +220,8 @@ class Pieces {
     for (int i : mesh->triangles()) triangles_.push_back(base + i);
   }
   void Box(const Vector3& size, const Vector3& at) { Add(Mesh::Box(size), at); }
+  // A box whose faces are grids of n x n quads, so that a dent bends them.
+  void Panel(const Vector3& size, const Vector3& at, int n = 8) { Add(GridBox(size, n), at); }
   bool empty() const { return vertices_.empty(); }
 
   std::shared_ptr<Mesh> Make(const std::string& name) const {
@@ -215,7 +259,7 @@ void ShapeBody(const CarRow& row, Shape& shape) {
     case Body::Sedan: {
       const float lower = (h - floorY) * 0.5f;
       const float upper = h - floorY - lower;
-      shape.body.Box({w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
+      shape.body.Panel({w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
       const float cabinLength = row.body == Body::Hatch ? l * 0.55f : l * 0.45f;
       const float cabinZ = row.body == Body::Hatch ? -l * 0.12f : -l * 0.05f;
       shape.accent.Box({w * 0.86f, upper, cabinLength}, {0.0f, floorY + lower + upper / 2.0f, cabinZ});
@@ -225,24 +269,24 @@ void ShapeBody(const CarRow& row, Shape& shape) {
       const float lower = (h - floorY) * 0.45f;
       const float upper = h - floorY - lower;
       const float bedY = floorY + lower + 0.2f;
-      shape.body.Box({w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
-      shape.body.Box({0.08f, 0.4f, l * 0.4f}, {-w / 2.0f + 0.04f, bedY, -l * 0.28f});
-      shape.body.Box({0.08f, 0.4f, l * 0.4f}, {w / 2.0f - 0.04f, bedY, -l * 0.28f});
-      shape.body.Box({w, 0.4f, 0.08f}, {0.0f, bedY, -l / 2.0f + 0.04f});
+      shape.body.Panel({w, lower, l}, {0.0f, floorY + lower / 2.0f, 0.0f});
+      shape.body.Panel({0.08f, 0.4f, l * 0.4f}, {-w / 2.0f + 0.04f, bedY, -l * 0.28f});
+      shape.body.Panel({0.08f, 0.4f, l * 0.4f}, {w / 2.0f - 0.04f, bedY, -l * 0.28f});
+      shape.body.Panel({w, 0.4f, 0.08f}, {0.0f, bedY, -l / 2.0f + 0.04f});
       shape.accent.Box({w * 0.9f, upper, l * 0.32f}, {0.0f, floorY + lower + upper / 2.0f, l * 0.08f});
       break;
     }
     case Body::Van: {
       const float tall = h - floorY;
-      shape.body.Box({w, tall, l * 0.85f}, {0.0f, floorY + tall / 2.0f, -l * 0.075f});
-      shape.body.Box({w, tall * 0.45f, l * 0.15f}, {0.0f, floorY + tall * 0.225f, l * 0.425f});
+      shape.body.Panel({w, tall, l * 0.85f}, {0.0f, floorY + tall / 2.0f, -l * 0.075f});
+      shape.body.Panel({w, tall * 0.45f, l * 0.15f}, {0.0f, floorY + tall * 0.225f, l * 0.425f});
       shape.accent.Box({w * 0.9f, tall * 0.4f, 0.06f}, {0.0f, floorY + tall * 0.7f, l * 0.35f});
       break;
     }
     case Body::Truck: {
       constexpr float cabLength = 2.3f;
       const float cabTall = h * 0.8f - floorY;
-      shape.body.Box({w, cabTall, cabLength}, {0.0f, floorY + cabTall / 2.0f, l / 2.0f - cabLength / 2.0f});
+      shape.body.Panel({w, cabTall, cabLength}, {0.0f, floorY + cabTall / 2.0f, l / 2.0f - cabLength / 2.0f});
       shape.trim.Box({w * 0.9f, 0.8f, 0.06f}, {0.0f, h * 0.8f - 0.6f, l / 2.0f + 0.01f});  // windscreen
       shape.trim.Box({w * 0.8f, 0.35f, l - cabLength}, {0.0f, floorY + 0.17f, -cabLength / 2.0f});
       break;
@@ -404,7 +448,12 @@ void BuildCar(const CarRow& row, GameObject& root, bool drunkDriver) {
   ShapeBody(row, shape);
   ShapeExtra(row, t, shape);
   auto* colour = root.AddComponent<IACarColor>();
-  colour->_mainColorMeshes.emplace_back(Painted("Body", t, shape.body, row.palette->main.front()));
+  MeshRenderer* body = Painted("Body", t, shape.body, row.palette->main.front());
+  colour->_mainColorMeshes.emplace_back(body);
+  // The painted body is what dents.
+  auto* damage = root.AddComponent<CarDamage>();
+  damage->optionalMeshList.emplace_back(body->GetComponent<MeshFilter>());
+  damage->maxMoveDelta = kDentDepth;
   if (MeshRenderer* accent = Painted("Accent", t, shape.accent, kGlass.front()))
     colour->_secondaryColorMeshes.emplace_back(accent);
   Painted("Trim", t, shape.trim, kTrim);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/TwoBoneIK.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -26,6 +28,7 @@ const char* typeName(AnimatorControllerParameterType t) {
 }  // namespace
 
 Animator::Animator(const Animator& other) : Behaviour(other), controller_(other.controller_), speed_(other.speed_) {
+  for (int i = 0; i < 4; ++i) chains_[i] = other.chains_[i];
   reset();
 }
 
@@ -41,6 +44,7 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::setRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
   controller_ = std::move(controller);
+  bones_.clear();
   reset();
 }
 
@@ -236,12 +240,138 @@ void Animator::Step(float seconds) {
 
 void Animator::LateUpdate() {
   Step(Time::deltaTime());
+  applyPose();
   const size_t n = ikListeners_.size();
   for (size_t i = 0; i < n; ++i) {
     auto fn = ikListeners_[i].second;  // a listener may add listeners
     if (fn) fn(*this, 0);
   }
   std::erase_if(ikListeners_, [](const auto& e) { return !e.second; });
+  applyIK();
+  const size_t m = passListeners_.size();
+  for (size_t i = 0; i < m; ++i) {
+    auto fn = passListeners_[i].second;
+    if (fn) fn(*this);
+  }
+  std::erase_if(passListeners_, [](const auto& e) { return !e.second; });
+}
+
+namespace {
+Transform* FindByName(Transform* t, const std::string& name) {
+  if (t->gameObject()->name() == name) return t;
+  for (Transform* child : t->children())
+    if (Transform* found = FindByName(child, name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+Transform* Animator::FindBone(const std::string& name) {
+  for (Bone& b : bones_) {
+    if (b.name != name) continue;
+    if (!b.transform) b.transform = FindByName(transform(), name);
+    return b.transform.get();
+  }
+  // A pose may name bones this rig lacks (one controller shared by rigs
+  // that each hold part of the bones): they are passed over.
+  Transform* found = FindByName(transform(), name);
+  bones_.push_back({name, found});
+  return found;
+}
+
+void Animator::applyPose() {
+  if (!controller_ || state_ < 0) return;
+  const AnimatorState& s = controller_->states()[static_cast<size_t>(state_)];
+  if (s.blend.empty()) {
+    for (const BoneRotation& r : s.pose)
+      if (Transform* bone = FindBone(r.bone)) bone->setLocalRotation(r.localRotation);
+    return;
+  }
+  const BlendTree& tree = s.blend;
+  const size_t n = tree.points.size();
+  blendWeights_.assign(n, 0.0f);
+  const float x = GetFloat(StringToHash(tree.parameterX));
+  if (!tree.twoD()) {
+    // Points are sorted by x: the pair around the value, or the nearest end.
+    if (x <= tree.points.front().x) {
+      blendWeights_.front() = 1.0f;
+    } else if (x >= tree.points.back().x) {
+      blendWeights_.back() = 1.0f;
+    } else {
+      for (size_t i = 0; i + 1 < n; ++i) {
+        const float lo = tree.points[i].x, hi = tree.points[i + 1].x;
+        if (x < lo || x > hi) continue;
+        const float t = hi > lo ? (x - lo) / (hi - lo) : 0.0f;
+        blendWeights_[i] = 1.0f - t;
+        blendWeights_[i + 1] = t;
+        break;
+      }
+    }
+  } else {
+    const float y = GetFloat(StringToHash(tree.parameterY));
+    float total = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+      const float dx = tree.points[i].x - x, dy = tree.points[i].y - y;
+      const float d2 = dx * dx + dy * dy;
+      if (d2 < 1e-8f) {
+        blendWeights_.assign(n, 0.0f);
+        blendWeights_[i] = 1.0f;
+        total = 1.0f;
+        break;
+      }
+      blendWeights_[i] = 1.0f / d2;
+      total += blendWeights_[i];
+    }
+    for (float& w : blendWeights_) w /= total;
+  }
+  // Weighted sum of each bone's rotations, on one side of the 4-D sphere,
+  // normalised: close to a slerp for poses near each other.
+  blended_.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const float w = blendWeights_[i];
+    if (w <= 0.0f) continue;
+    for (const BoneRotation& r : tree.points[i].pose) {
+      auto it = std::find_if(blended_.begin(), blended_.end(), [&](const BoneRotation& b) { return b.bone == r.bone; });
+      if (it == blended_.end()) {
+        blended_.push_back({r.bone, Quaternion(0.0f, 0.0f, 0.0f, 0.0f)});
+        it = blended_.end() - 1;
+      }
+      Quaternion q = r.localRotation;
+      if (Quaternion::Dot(it->localRotation, q) < 0.0f) q = Quaternion(-q.x, -q.y, -q.z, -q.w);
+      it->localRotation = Quaternion(it->localRotation.x + q.x * w, it->localRotation.y + q.y * w,
+                                     it->localRotation.z + q.z * w, it->localRotation.w + q.w * w);
+    }
+  }
+  for (const BoneRotation& r : blended_)
+    if (Transform* bone = FindBone(r.bone)) bone->setLocalRotation(Quaternion::Normalize(r.localRotation));
+}
+
+void Animator::applyIK() {
+  for (int g = 0; g < 4; ++g) {
+    const IKChain& chain = chains_[g];
+    const IKGoal& goal = ik_[g];
+    if (chain.end.empty() || (goal.positionWeight <= 0.0f && goal.rotationWeight <= 0.0f)) continue;
+    Transform* upper = FindBone(chain.upper);
+    Transform* middle = FindBone(chain.middle);
+    Transform* end = FindBone(chain.end);
+    if (!upper || !middle || !end) continue;
+    SolveTwoBoneIK(*upper, *middle, *end, goal.position, goal.positionWeight);
+    if (goal.rotationWeight > 0.0f) end->setRotation(Quaternion::Slerp(end->rotation(), goal.rotation, goal.rotationWeight));
+  }
+}
+
+void Animator::SetIKChain(AvatarIKGoal goal, std::string upper, std::string middle, std::string end) {
+  chains_[goalIndex(goal)] = {std::move(upper), std::move(middle), std::move(end)};
+}
+
+int Animator::AddPassListener(std::function<void(Animator&)> listener) {
+  const int id = nextListenerId_++;
+  passListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Animator::RemovePassListener(int id) {
+  for (auto& e : passListeners_)
+    if (e.first == id) e.second = nullptr;
 }
 
 int Animator::AddIKListener(std::function<void(Animator&, int)> listener) {

@@ -7,8 +7,13 @@
 // Each frame, after every Update (in the LateUpdate pass, so values set in
 // Update are seen the same frame): normalised time += scaled frame time x
 // speed x state speed / state length; then the first transition whose
-// conditions hold fires (triggers it tested are consumed); then the IK
-// listeners run.
+// conditions hold fires (triggers it tested are consumed); then the state's
+// pose (or blend of poses) is written to the bones, objects found by name
+// among the animator's object and its children; then the IK listeners run
+// and the hand and foot goals that have a chain and a weight are applied by
+// two-bone IK; last the pass listeners hear that the bones are posed. A
+// disabled animator does none of it, so the bones keep what physics or code
+// gives them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +25,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -107,6 +114,20 @@ class Animator : public Behaviour {
   int AddIKListener(std::function<void(Animator&, int)> listener);
   void RemoveIKListener(int id);
 
+  // The bones (object names) a goal moves: the chain's root, middle joint
+  // and end (shoulder, elbow, hand). Goals without a chain are kept only.
+  void SetIKChain(AvatarIKGoal goal, std::string upper, std::string middle, std::string end);
+
+  // Called at the end of each frame's pass, after the pose and the IK, so
+  // a bone can correct what the pass did. Answers an id for removal.
+  int AddPassListener(std::function<void(Animator&)> listener);
+  void RemovePassListener(int id);
+
+  // The bone object of that name among the animator's object and its
+  // children, or null: poses and chains pass over bones the rig lacks.
+  // Looked up once per name, again while missing or gone.
+  Transform* FindBone(const std::string& name);
+
   void LateUpdate() override;
 
  private:
@@ -124,6 +145,13 @@ class Animator : public Behaviour {
     float positionWeight = 0.0f;
     float rotationWeight = 0.0f;
   };
+  struct IKChain {
+    std::string upper, middle, end;
+  };
+  struct Bone {
+    std::string name;
+    Ref<Transform> transform;
+  };
 
   void reset();
   // The parameter to set; `name` (may be empty) is for the warning.
@@ -134,6 +162,8 @@ class Animator : public Behaviour {
   void consumeTriggers(const std::vector<int>& hashes);
   void warnOnce(int id, const std::string& text) const;
   void enter(int state, float normalizedTime);
+  void applyPose();
+  void applyIK();
 
   std::shared_ptr<AnimatorController> controller_;
   float speed_ = 1.0f;
@@ -144,7 +174,13 @@ class Animator : public Behaviour {
   Vector3 lookAtPosition_;
   float lookAtWeight_[5] = {0.0f, 0.0f, 1.0f, 0.0f, 0.5f};
   std::vector<std::pair<int, std::function<void(Animator&, int)>>> ikListeners_;
+  std::vector<std::pair<int, std::function<void(Animator&)>>> passListeners_;
   int nextListenerId_ = 1;
+  IKChain chains_[4];
+  std::vector<Bone> bones_;
+  // Reused by each blend so a frame allocates nothing.
+  std::vector<float> blendWeights_;
+  std::vector<BoneRotation> blended_;
   mutable std::set<int> warned_;
 };
 

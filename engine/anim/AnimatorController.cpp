@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 
@@ -26,6 +28,10 @@ void AnimatorController::AddState(AnimatorState state) {
     Debug::LogWarning("AnimatorController " + name_ + ": state \"" + state.name + "\" is already defined");
     return;
   }
+  // 1-D blends look their neighbours up in order of the parameter.
+  if (!state.blend.twoD())
+    std::stable_sort(state.blend.points.begin(), state.blend.points.end(),
+                     [](const BlendPoint& a, const BlendPoint& b) { return a.x < b.x; });
   states_.push_back(std::move(state));
   if (defaultState_ < 0) defaultState_ = 0;
 }

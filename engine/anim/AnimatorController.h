@@ -10,12 +10,45 @@
 //   c->AddState({.name = "Opening", .length = 0.5f});
 //   c->AddTransition({.from = "Idle", .to = "Opening",
 //                     .conditions = {{AnimatorConditionMode::Equals, "Open", 1}}});
+//
+// A state may carry a pose: local rotations of named bones, which the
+// animator writes each frame while the state plays. In place of one pose a
+// state may blend poses over one float parameter (1-D: the two points on
+// either side of the value, weighted linearly; outside the points' range the
+// nearest one) or over two (2-D: each point weighted by the inverse square
+// of its distance to the parameters' value, a point at that value taking
+// all). Bones that no pose of the state names keep their rotations.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
+
 namespace engine {
+
+// One bone of a pose: the bone's object name and its local rotation.
+struct BoneRotation {
+  std::string bone;
+  Quaternion localRotation = Quaternion::identity();
+};
+using AnimationPose = std::vector<BoneRotation>;
+
+struct BlendPoint {
+  float x = 0.0f;  // value of parameterX where the pose holds whole
+  float y = 0.0f;  // value of parameterY (2-D blends only)
+  AnimationPose pose{};
+};
+
+// Empty (no points) when the state has no blend.
+struct BlendTree {
+  std::string parameterX{};
+  std::string parameterY{};  // empty: a 1-D blend over parameterX
+  std::vector<BlendPoint> points{};
+
+  bool empty() const { return points.empty(); }
+  bool twoD() const { return !parameterY.empty(); }
+};
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
@@ -42,6 +75,8 @@ struct AnimatorState {
   float length = 1.0f;  // seconds at speed 1
   bool loop = false;
   float speed = 1.0f;
+  AnimationPose pose{};  // written while the state plays, unless it blends
+  BlendTree blend{};
 };
 
 struct AnimatorStateTransition {

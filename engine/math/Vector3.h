@@ -78,6 +78,11 @@ struct Vector3 {
   static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
   }
+  // Turns a's direction towards b's through the angle between them by t
+  // (clamped to [0, 1]) while the length goes linearly from |a| to |b|.
+  // Opposite directions turn about an axis square to a; a zero vector lerps.
+  static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+  static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
   // Moves at most maxDistanceDelta towards target, never past it.
   static Vector3 MoveTowards(const Vector3& current, const Vector3& target,
                              float maxDistanceDelta) {
@@ -201,5 +206,28 @@ constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b)
 // Conversions between the 2D and 3D vectors: z is dropped or set to 0.
 constexpr Vector2 ToVector2(const Vector3& v) { return {v.x, v.y}; }
 constexpr Vector3 ToVector3(const Vector2& v) { return {v.x, v.y, 0.0f}; }
+
+inline Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+  const float la = a.magnitude();
+  const float lb = b.magnitude();
+  if (la < kEpsilon || lb < kEpsilon) return LerpUnclamped(a, b, t);
+  const Vector3 da = a / la;
+  const Vector3 db = b / lb;
+  const float dot = Mathf::Clamp(Dot(da, db), -1.0f, 1.0f);
+  const float length = la + (lb - la) * t;
+  // The unit direction square to da in the plane of the two.
+  Vector3 across = db - da * dot;
+  if (across.sqrMagnitude() < 1e-12f) {
+    if (dot > 0.0f) return da * length;
+    across = Cross(da, Vector3::right());
+    if (across.sqrMagnitude() < 1e-6f) across = Cross(da, Vector3::up());
+  }
+  across = across.normalized();
+  const float angle = std::acos(dot) * t;
+  return (da * std::cos(angle) + across * std::sin(angle)) * length;
+}
+inline Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+  return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 }  // namespace engine

@@ -12,8 +12,10 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/Configuration.h"
+#include "game/riding/ArmController.h"
 #include "game/riding/BikeNitro.h"
 #include "game/riding/CarController.h"
+#include "game/riding/CarDriver.h"
 
 using namespace engine;
 
@@ -72,6 +74,14 @@ void CarAccesories::SetCarColor(const Color& color) {
   _fade = StartCoroutine(iFadeColor(color));
 }
 
+namespace {
+// The rider sits under the bike, and the first-person arms under its
+// handlebar: they keep their own colours when the bike is painted.
+bool OfTheRider(const Component* renderer) {
+  return renderer->GetComponentInParent<CarDriver>() || renderer->GetComponentInParent<ArmController>();
+}
+}  // namespace
+
 void CarAccesories::GatherRenderers() {
   _meshes.clear();
   for (MeshRenderer* r : GetComponentsInChildren<MeshRenderer>()) _meshes.emplace_back(r);
@@ -85,6 +95,7 @@ Routine CarAccesories::iFadeColor(Color target) {
   _skinnedMeshes.clear();
   _skinnedMaterials.clear();
   for (SkinnedMeshRenderer* r : GetComponentsInChildren<SkinnedMeshRenderer>()) {
+    if (OfTheRider(r)) continue;
     _skinnedMeshes.emplace_back(r);
     if (r->material()) _skinnedMaterials.push_back(r->sharedMaterials().front());
   }
@@ -95,7 +106,7 @@ Routine CarAccesories::iFadeColor(Color target) {
     const float t = Mathf::Clamp01(time);
     for (const Ref<MeshRenderer>& ref : _meshes) {
       MeshRenderer* r = ref.get();
-      if (!r || r->GetComponent<TextMesh>()) continue;
+      if (!r || r->GetComponent<TextMesh>() || OfTheRider(r)) continue;
       if (Material* m = r->material()) m->setColor(Towards(m->color(), target, t));
     }
     for (const std::shared_ptr<Material>& m : _skinnedMaterials) m->setColor(Towards(m->color(), target, t));

@@ -1,10 +1,17 @@
 #include "game/world/IACarCollider.h"
 
 #include "engine/core/GameObject.h"
+#include "game/riding/CarDamage.h"
+
+#include "engine/core/GameObject.h"
 
 using namespace engine;
 
 void IACarCollider::Awake() { _collider = Collider.get(); }
+
+void IACarCollider::OnCollisionEnter(const engine::Collision& collision) {
+  if (CarDamage* damage = GetComponentInParent<CarDamage>()) damage->OnCollisionEnter(collision);
+}
 
 Vector3 IACarCollider::GetSize() const {
   const CapsuleCollider* capsule = _collider.get() ? _collider.get() : Collider.get();

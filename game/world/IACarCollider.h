@@ -20,6 +20,9 @@ class IACarCollider : public engine::MonoBehaviour {
   void DisableColliders();
 
   void Awake() override;
+  // The car has no body of its own, so its contacts arrive here; they are
+  // the car's, and its damage (CarDamage on the car) hears of them.
+  void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
   void SetCollidersEnabled(bool enabled);

@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/riding/CarDamage.h"
 #include "engine/render/Renderer.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarShadowController.h"
@@ -69,6 +70,8 @@ void IACarController::Awake() {
 
 void IACarController::Init(GameObject* playerBike) {
   gameObject()->RemoveComponent<Rigidbody>();
+  // A car taken again from the pool comes back whole.
+  if (CarDamage* damage = GetComponent<CarDamage>()) damage->Restore();
   _Twoway = TrafficRace::Mode() == eGameMode::TwoWay;
   transform()->SetPositionAndRotation(Vector3::zero(), Quaternion::identity());
   _cambioCarrilAutomatico = false;

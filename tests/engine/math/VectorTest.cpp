@@ -172,3 +172,38 @@ TEST(Vector, SmoothDampConvergesWithoutOvershoot) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+TEST(Vector3Slerp, TurnsDirectionAndBlendsLength) {
+  using engine::Vector3;
+  struct Case {
+    const char* name;
+    Vector3 a, b;
+    float t;
+    Vector3 expected;
+  };
+  const float s = std::sqrt(0.5f);
+  const Case cases[] = {
+      {"t 0 is a", {2, 0, 0}, {0, 0, 4}, 0.0f, {2, 0, 0}},
+      {"t 1 is b", {2, 0, 0}, {0, 0, 4}, 1.0f, {0, 0, 4}},
+      {"halfway round a right angle, length halfway", {1, 0, 0}, {0, 1, 0}, 0.5f, {s, s, 0}},
+      {"length blends linearly", {2, 0, 0}, {0, 4, 0}, 0.5f, {3 * s, 3 * s, 0}},
+      {"t is clamped", {1, 0, 0}, {0, 1, 0}, 2.0f, {0, 1, 0}},
+      {"same direction", {1, 0, 0}, {3, 0, 0}, 0.5f, {2, 0, 0}},
+      {"a zero vector lerps", {0, 0, 0}, {0, 0, 2}, 0.5f, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector3 r = Vector3::Slerp(c.a, c.b, c.t);
+    EXPECT_NEAR(r.x, c.expected.x, 1e-5f);
+    EXPECT_NEAR(r.y, c.expected.y, 1e-5f);
+    EXPECT_NEAR(r.z, c.expected.z, 1e-5f);
+  }
+  // Opposite directions turn about some axis square to a: halfway is square to both.
+  const Vector3 half = Vector3::Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);
+  EXPECT_NEAR(half.magnitude(), 1.0f, 1e-5f);
+  EXPECT_NEAR(half.x, 0.0f, 1e-5f);
+}
+
+}  // namespace
