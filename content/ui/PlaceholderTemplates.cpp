@@ -31,7 +31,8 @@ struct Placeholder {
 
 // Menu screens go back to the main menu; screens opened over others (and
 // the race screens) close. The race's own placeholders are in
-// content/race/RaceScreens.cpp.
+// content/race/RaceScreens.cpp, the quick-match lobby's stand-in in
+// content/race/EndScreens.cpp.
 const std::vector<Placeholder> kScreens = {
     {"UiMotoSelection", Back::ToMainMenu},
     {"UiCharacterSelection", Back::ToMainMenu},
@@ -42,7 +43,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiModeSelectionSingleplayer", Back::ToMainMenu},
     {"UiDifficultySelection", Back::ToMainMenu},
     {"UiWeatherSelection", Back::ToMainMenu},
-    {"UiSearchingPlayersVs4", Back::ToMainMenu},
     {"UiQuest", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
@@ -53,7 +53,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiTest", Back::Close},
     {"UiQuestComplete", Back::Close},
     {"UiShareChallenge", Back::Close},
-    {"UiFinishGame", Back::Close},
 };
 
 // Placeholders of screens that callers set up as generic popups.
