@@ -14,7 +14,7 @@
 // holds "Vertical" from the end of the countdown; --autopilot hands the
 // player's bike to a computer driver (with no player to band against, its
 // top speed stays); --camera picks the ride camera's view. The run stops when the
-// game-over screen opens, once the menu shows after the race was left for
+// game-over screen has drawn its first frame, once the menu shows after the race was left for
 // it (the first race ends there; the result is the race's as it was left),
 // after S seconds of play or at --seconds; the last line on standard output
 // is then the result:
@@ -394,8 +394,11 @@ bool StopAfterFrame(World& world) {
       if (state != eGameState::pause) w.played += Time::deltaTime();
     }
     // The game-over screen opens only once the race has ended: no search
-    // of the scene while it runs.
-    if (state == eGameState::end && GameObject::Find("Canvas/UiGameOver")) return true;
+    // of the scene while it runs. The run stops after the screen's first
+    // frame, in which it writes its texts, has been drawn.
+    if (state == eGameState::end && (w.gameOverFrames > 0 || GameObject::Find("Canvas/UiGameOver")) &&
+        ++w.gameOverFrames >= 2)
+      return true;
     // Left for the menu (the first race ends so): the result is taken
     // while the race is still there to report on, and the run goes on
     // until the menu shows its first screen.

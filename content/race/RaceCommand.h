@@ -55,6 +55,7 @@ struct RaceWatch {
   bool raceSeen = false;
   bool autopilotOn = false;
   int tracedSecond = -1;  // the last whole second of race time traced
+  int gameOverFrames = 0;  // frames since the game-over screen opened
   std::optional<std::string> leftLine;  // the result line, taken when the race was left for the menu
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/QzoWrapper.h"
 #include "game/ads/RemotePropertyKeys.h"
+#include "game/ads/UiRate.h"
 #include "game/core/Configuration.h"
 #include "game/race/Game.h"
 #include "game/race/ScoresManager.h"
@@ -97,10 +98,9 @@ void UiGameOver::Start() {
   if (offers.GetShouldPushPack()) {
     ShowFooter(false);
     StartCoroutine(iOfferAfterDelay(PushiapManager::Instance().GetPackToPush()));
-  } else if (Configuration::Instance().PushRate().getCanShowRate()) {
+  } else if (UiRate::OpenAfterRaceIfDue(*this)) {
     ShowFooter(false);
-    Configuration::Instance().PushRate().setRatedInSession(true);
-    StartCoroutine(iRateAfterDelay());
+    StartCoroutine(iFooterAfterRate());
   }
 }
 
@@ -117,9 +117,9 @@ Routine UiGameOver::iOfferAfterDelay(eStoreId pack) {
   ShowFooter(true);
 }
 
-Routine UiGameOver::iRateAfterDelay() {
-  co_await WaitForSeconds(kOfferDelaySeconds);
-  if (GuiManager* gui = GuiManager::Instance()) gui->AddGui("UiRate");
+// The footer comes back as the rating prompt opens.
+Routine UiGameOver::iFooterAfterRate() {
+  co_await WaitForSeconds(UiRate::kOpenDelaySeconds);
   ShowFooter(true);
 }
 

@@ -80,7 +80,7 @@ class UiGameOver : public engine::MonoBehaviour {
   void ShowFooter(bool on);
   void FreeButtons();
   engine::Routine iOfferAfterDelay(eStoreId pack);
-  engine::Routine iRateAfterDelay();
+  engine::Routine iFooterAfterRate();
 
   eGameMode _gameMode = eGameMode::OneWay;
   int _scoreCoins = 0;

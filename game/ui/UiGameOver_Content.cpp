@@ -79,7 +79,9 @@ void UiGameOver_Content::SetTexts() {
   Show(_distanceObject, !timedRace);
   Show(_oppositeDistanceObject, !timedRace);
   Show(_weatherObject, !timedRace && !race);
-  Show(_winRaceObject, race && !_sendChallenge);
+  // The mode row (checkpoints, mission reward, win or place) shows in every
+  // case but a challenge being sent.
+  Show(_winRaceObject, !(race && _sendChallenge));
 
   // The mode row, the headline and the times.
   StringLanguageSettings* caption = LabelCheckPoint.get();

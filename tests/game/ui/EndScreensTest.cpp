@@ -449,6 +449,10 @@ TEST_F(GameOverTest, WorkedExampleVideoPaysOnceAndCountsUp) {
   EXPECT_EQ(TextOf(panel->MoneyLabelWeather), "87");
   EXPECT_EQ(TextOf(panel->InfoLabelDistance), "5.0 Km");
   EXPECT_EQ(Label(panel->LabelGameOver), "GAME OVER");
+  EXPECT_TRUE(Active(panel->_winRaceObject)) << "the checkpoints row";
+  EXPECT_EQ(Label(panel->LabelCheckPoint), "Checkpoints");
+  EXPECT_EQ(TextOf(panel->InfoLabelCheckpoints), "3");
+  EXPECT_EQ(TextOf(panel->MoneyLabelCheckpoints), "81");
 
   const double before = Coins();
   ASSERT_TRUE(ui.Press("Canvas/UiGameOver/**/ButtonDoubleReward"));
