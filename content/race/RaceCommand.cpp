@@ -14,9 +14,10 @@
 // holds "Vertical" from the end of the countdown; --autopilot hands the
 // player's bike to a computer driver (with no player to band against, its
 // top speed stays); --camera picks the ride camera's view. The run stops when the
-// game-over screen opens, when the race is left for the menu (the first
-// race ends there), after S seconds of play or at --seconds; the last line
-// on standard output is then the result:
+// game-over screen has drawn its first frame, once the menu shows after the race was left for
+// it (the first race ends there; the result is the race's as it was left),
+// after S seconds of play or at --seconds; the last line on standard output
+// is then the result:
 //
 //   race mode=Race racemode=RaceIA story=0 seed=7 traffic=42 bike=BmwR1200 rider=DriverMale1
 //   weather=cleared night=0 result=won state=end time=151.32 distance=3012.4 topspeed=195.0
@@ -36,6 +37,7 @@
 #include "content/race/RaceCommand.h"
 
 #include "content/BootScene.h"
+#include "content/MenuFirstScreen.h"
 #include "engine/app/Runner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -424,14 +426,22 @@ bool StopAfterFrame(World& world) {
       if (state != eGameState::pause) w.played += Time::deltaTime();
     }
     // The game-over screen opens only once the race has ended: no search
-    // of the scene while it runs.
-    if (state == eGameState::end && GameObject::Find("Canvas/UiGameOver")) return true;
-    // Left for the menu (the first race ends so): stop while the race is
-    // still there to report on.
+    // of the scene while it runs. The run stops after the screen's first
+    // frame, in which it writes its texts, has been drawn.
+    if (state == eGameState::end && (w.gameOverFrames > 0 || GameObject::Find("Canvas/UiGameOver")) &&
+        ++w.gameOverFrames >= 2)
+      return true;
+    // Left for the menu (the first race ends so): the result is taken
+    // while the race is still there to report on, and the run goes on
+    // until the menu shows its first screen.
     GuiManager* gui = GuiManager::Instance();
-    if (gui && gui->FromIngame()) return true;
-    if (w.request.raceSeconds > 0.0 && w.played + 1e-9 >= w.request.raceSeconds) return true;
+    if (gui && gui->FromIngame() && !w.leftLine) {
+      if (ScoresManager* scores = ScoresManager::Instance()) scores->TraceScores();
+      w.leftLine = ResultLine();
+    }
+    if (!w.leftLine && w.request.raceSeconds > 0.0 && w.played + 1e-9 >= w.request.raceSeconds) return true;
   }
+  if (w.leftLine) return !MenuFirstScreen().empty();
   return w.raceSeen && world.sceneByName("SceneMenu");
 }
 
@@ -482,8 +492,9 @@ const bool registered = [] {
     });
     world.AddHook(HookPhase::Quit, [] {
       if (CurrentRace().refused || RunnerExtensions::Control().exitCode != 0) return;
-      // The score breakdown goes out with the result it adds up to.
-      if (ScoresManager* scores = ScoresManager::Instance()) scores->TraceScores();
+      // The score breakdown goes out with the result it adds up to (traced
+      // already when the race was left for the menu).
+      if (ScoresManager* scores = ScoresManager::Instance(); scores && !CurrentRace().leftLine) scores->TraceScores();
       std::fprintf(stdout, "%s\n", RaceResultLine().c_str());
       std::fflush(stdout);
     });
@@ -494,6 +505,6 @@ const bool registered = [] {
 }  // namespace
 
 bool WatchRaceFrame(World& world) { return StopAfterFrame(world); }
-std::string RaceResultLine() { return ResultLine(); }
+std::string RaceResultLine() { return CurrentRace().leftLine ? *CurrentRace().leftLine : ResultLine(); }
 
 }  // namespace content

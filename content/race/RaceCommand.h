@@ -55,14 +55,16 @@ struct RaceWatch {
   bool raceSeen = false;
   bool autopilotOn = false;
   int tracedSecond = -1;  // the last whole second of race time traced
+  int gameOverFrames = 0;  // frames since the game-over screen opened
+  std::optional<std::string> leftLine;  // the result line, taken when the race was left for the menu
 };
 
 RaceWatch& CurrentRace();
 
 // Call at the end of each frame: notes what the result line needs, holds
 // the throttle once the countdown is over, and answers true when the run
-// should stop (game-over screen, race left for the menu, the request's
-// seconds of play).
+// should stop (game-over screen, the menu shown after the race was left
+// for it, the request's seconds of play).
 bool WatchRaceFrame(engine::World& world);
 
 // The result line of the race now.

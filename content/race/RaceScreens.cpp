@@ -1,7 +1,7 @@
-// PLACEHOLDER race screens: the countdown, the HUD read-outs, the revive
-// offer, the game-over screen and the pause screen, each marked as a
-// placeholder, with what the race needs of them to run end to end. A
-// screen's real template replaces its entry here.
+// PLACEHOLDER race screens: the countdown, the HUD read-outs and the pause
+// screen, each marked as a placeholder, with what the race needs of them to
+// run end to end. A screen's real template replaces its entry here (the end
+// screens are in EndScreens.cpp).
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,9 +15,7 @@
 #include "game/ads/GDPRManager.h"
 #include "game/ui/UiCountDown.h"
 #include "game/ui/UiGameOptions.h"
-#include "game/ui/UiGameOver.h"
 #include "game/ui/UiIngameInfo.h"
-#include "game/ui/UiRevive.h"
 
 using namespace engine;
 
@@ -73,20 +71,6 @@ void BuildHud(GameObject& root) {
   AddQuestHud(root);
 }
 
-void BuildRevive(GameObject& root) {
-  Banner(root, "UiRevive");
-  root.AddComponent<UiRevive>();
-}
-
-void BuildGameOver(GameObject& root) {
-  Banner(root, "UiGameOver");
-  auto* screen = root.AddComponent<UiGameOver>();
-  Buttons<UiGameOver>(root, screen, {{"ButtonRestart", "Restart"}, {"ButtonMenu", "Menu"}}, [](UiGameOver& s, size_t i) {
-    if (i == 0) s.goRestart();
-    else s.goMainMenu();
-  });
-}
-
 void BuildGameOptions(GameObject& root) {
   Transform* banner = Banner(root, "UiGameOptions");
   auto* screen = root.AddComponent<UiGameOptions>();
@@ -110,8 +94,6 @@ void BuildGameOptions(GameObject& root) {
 const bool registered = [] {
   Resources::RegisterTemplate("Ui/UiCountDown", BuildCountDown);
   Resources::RegisterTemplate("Ui/UiHudQuest", BuildHud);
-  Resources::RegisterTemplate("Ui/UiRevive", BuildRevive);
-  Resources::RegisterTemplate("Ui/UiGameOver", BuildGameOver);
   Resources::RegisterTemplate("Ui/UiGameOptions", BuildGameOptions);
   return true;
 }();

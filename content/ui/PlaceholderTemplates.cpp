@@ -32,7 +32,8 @@ struct Placeholder {
 
 // Menu screens go back to the main menu; screens opened over others (and
 // the race screens) close. The race's own placeholders are in
-// content/race/RaceScreens.cpp.
+// content/race/RaceScreens.cpp, the quick-match lobby's stand-in in
+// content/race/EndScreens.cpp.
 const std::vector<Placeholder> kScreens = {
     {"UiCharacterSelection", Back::ToMainMenu},
     {"UiUserProfile", Back::ToMainMenu},
@@ -42,7 +43,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiModeSelectionSingleplayer", Back::ToMainMenu},
     {"UiDifficultySelection", Back::ToMainMenu},
     {"UiWeatherSelection", Back::ToMainMenu},
-    {"UiSearchingPlayersVs4", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
     {"UiBlockButtons", Back::Close},
@@ -51,7 +51,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiPushNews", Back::Close},
     {"UiTest", Back::Close},
     {"UiShareChallenge", Back::Close},
-    {"UiFinishGame", Back::Close},
 };
 
 // Placeholders of screens that callers set up as generic popups.

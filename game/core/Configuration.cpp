@@ -233,11 +233,15 @@ std::optional<std::string> Configuration::GetParameterFromURL(const std::string&
 // The request runs on the network thread; this thread only waits for its
 // answer, a little longer than the request's own limit in case the network
 // thread is stopping and never answers.
-bool Configuration::GetInternetConnectionAvailable() {
+WebRequest Configuration::InternetProbeRequest() {
   std::string url = Settings::Instance().GetString(kProbeUrlSetting, kDefaultProbeUrl);
+  return WebRequest::Get(url).setTimeout(kProbeSeconds).setFollowRedirects(true);
+}
+
+bool Configuration::GetInternetConnectionAvailable() {
   auto answer = std::make_shared<std::promise<bool>>();
   std::future<bool> reached = answer->get_future();
-  WebRequest probe = WebRequest::Get(url).setTimeout(kProbeSeconds).setFollowRedirects(true);
+  WebRequest probe = InternetProbeRequest();
   HttpClient::Shared().Start(probe, [answer](WebResponse response) { answer->set_value(response.ok()); });
   auto limit = std::chrono::duration<double>(kProbeSeconds + 0.5);
   if (reached.wait_for(limit) != std::future_status::ready) return false;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/WebRequest.h"
 #include "game/core/BikeConfiguration.h"
 #include "game/core/GPSConfiguration.h"
 #include "game/core/GameModeConfiguration.h"
@@ -136,6 +137,9 @@ class Configuration {
   // (setting "internet_probe_url"); true when the page answered, false on
   // any failure. Never call it from a per-frame notice.
   static bool GetInternetConnectionAvailable();
+  // The probe's request, for callers that wait for its answer without
+  // blocking.
+  static engine::WebRequest InternetProbeRequest();
 
   // Writes `data` as the whole text of file `name` in the persistent data
   // folder. The name must be a plain file name; a refused name or a failed

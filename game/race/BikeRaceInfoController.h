@@ -28,6 +28,9 @@ class BikeRaceInfoController : public engine::MonoBehaviour {
   void Update() override;
 
  private:
+  // Tests of the result screens give the standings rows of their own.
+  friend struct GameTestAccess;
+
   void CheckFinishedBikes();
   // The trace line "finish bike=<name> time=<t>[ ghost_time=<recorded>]".
   void TraceFinish(const BikeRaceInfo& row);

@@ -3,9 +3,14 @@
 // race's parts (the bike, the controls, the telemetry), without running a
 // race set-up. Pair it with a race controller whose component is disabled,
 // so that only its getters answer.
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/core/eGameMode.h"
 #include "game/core/eRaceMode.h"
+#include "game/race/BikeRaceInfo.h"
+#include "game/race/BikeRaceInfoController.h"
 #include "game/race/Game.h"
 #include "game/race/eGameState.h"
 #include "game/riding/CarController.h"
@@ -39,6 +44,23 @@ struct GameTestAccess {
   }
   // Only the player's bike object, for parts that need no CarController.
   static void SetPlayerBike(Game& game, engine::GameObject* bike) { game._playerBike = bike; }
+  static void SetWinRace(Game& game, bool won) { game._winRace = won; }
+  static void SetPlayerFinishTime(Game& game, float seconds) { game._finishRacePlayerTime = seconds; }
+  static void SetOpponents(Game& game, std::vector<engine::Ref<CarController>> opponents) {
+    game._OpponentBikeControllers = std::move(opponents);
+  }
+  // Standings whose rows the test gives (a disabled controller ranks
+  // nothing itself).
+  static BikeRaceInfoController* SetStandings(Game& game, std::vector<BikeRaceInfo> rows) {
+    BikeRaceInfoController* standings = game._bikeRaceInfoController.get();
+    if (!standings) {
+      standings = engine::GameObject::Create("Standings")->AddComponent<BikeRaceInfoController>();
+      standings->setEnabled(false);
+      game._bikeRaceInfoController = standings;
+    }
+    standings->_bikes = std::move(rows);
+    return standings;
+  }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;

@@ -2,6 +2,7 @@
 // directories: its result line, its trace, its stops and its refusals.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -229,6 +230,42 @@ TEST(RaceHeadlessTest, QuickMatchGhostsFinishAtTheirRecordedTimes) {
     EXPECT_NEAR(values["time"], values["ghost_time"], 0.1) << line;
   }
   EXPECT_EQ(ghosts, 3);
+}
+
+// With the player idle an endless run ends on the clock: the banner, the
+// revive offer and, once it runs out, the game-over screen; the first race
+// shows the banner and then the bike screen of the menu.
+TEST(RaceHeadlessTest, EndScreensFollowEachOtherAsTheRaceEnds) {
+  struct Case {
+    const char* args;
+    std::vector<std::string> added;  // the screens added after the race's own, in order
+    std::vector<std::string> never;
+  };
+  const Case cases[] = {
+      {"--race oneway --seed 5 --trace-screens", {"UiFinishGame", "UiRevive", "UiGameOver"}, {"UiMotoSelection"}},
+      {"--race oneway --seed 5 --trace-screens --demo", {"UiFinishGame", "UiMotoSelection"}, {"UiRevive", "UiGameOver"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunResult run = RunRedline(c.args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> added;
+    for (const std::string& line : run.out) {
+      if (line.rfind("gui added ", 0) != 0) continue;
+      std::istringstream words(line.substr(10));
+      std::string name;
+      words >> name;
+      added.push_back(name);
+    }
+    size_t at = 0;
+    for (const std::string& name : c.added) {
+      auto found = std::find(added.begin() + static_cast<std::ptrdiff_t>(at), added.end(), name);
+      ASSERT_NE(found, added.end()) << name << " was not added after the screens before it";
+      at = static_cast<size_t>(found - added.begin()) + 1;
+    }
+    for (const std::string& name : c.never) EXPECT_EQ(std::count(added.begin(), added.end(), name), 0) << name;
+    EXPECT_TRUE(IsResultLine(run.last())) << run.last();
+  }
 }
 
 TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
