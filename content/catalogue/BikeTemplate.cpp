@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue/BikeExtras.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -265,6 +266,7 @@ void BuildBikeTemplate(GameObject& root, const BikeBuild& build, CarController& 
   overtake->AddComponent<OvertakeCollider>();
 
   root.AddComponent<BikeIngameData>();
+  BuildBikeExtras(root, build.style, {shape.handlebar, shape.seatHeight, shape.colliderSize.z});
 }
 
 }  // namespace content

@@ -9,7 +9,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Configuration.h"
 #include "game/core/PrefabsList.h"
+#include "game/core/SoundManager.h"
 #include "game/race/Game.h"
+#include "game/riding/BikeSoundController.h"
 #include "game/riding/CarAccesories.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarDriver.h"
@@ -20,6 +22,13 @@ using namespace engine;
 namespace {
 
 constexpr float kGridStart = 50.0f;  // metres along the road where the grid stands
+
+// Every bike of a race gets the race's bike sound; only the player's bike
+// starts it.
+BikeSoundController* SceneBikeSound() {
+  SoundManager* sound = SoundManager::Instance();
+  return sound ? sound->BikeSoundController() : nullptr;
+}
 
 GameObject* BikeTemplate(eBike bike) {
   PrefabsList* registry = PrefabsList::Instance();
@@ -81,7 +90,10 @@ GameObject* BikeSpawner::SpawnPlayerBike(eBike bike, bool revive, int order, con
     existing->setName("Bike_Player_" + std::string(ToString(bike)));
     _playerBike = existing;
     playerCarController = existing->GetComponent<CarController>();
-    if (CarController* controller = playerCarController.get()) controller->setGame(Game::Instance());
+    if (CarController* controller = playerCarController.get()) {
+      controller->setGame(Game::Instance());
+      controller->setSoundController(SceneBikeSound());
+    }
     if (auto* paint = existing->GetComponent<CarAccesories>())
       paint->SetCarColor(Configuration::Instance().Bike().GetCarColorRGB(bike));
   }
@@ -134,6 +146,7 @@ GameObject* BikeSpawner::SpawnIABike(int order) {
   if (CarController* controller = made->GetComponent<CarController>()) {
     controller->setInGame(true);
     controller->setGame(Game::Instance());
+    controller->setSoundController(SceneBikeSound());
     controller->setIsIA(true);
   }
   auto* driver = made->AddComponent<CarRaceIA>();

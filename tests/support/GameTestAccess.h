@@ -8,6 +8,7 @@
 #include "game/core/eRaceMode.h"
 #include "game/race/Game.h"
 #include "game/race/eGameState.h"
+#include "game/riding/CameraController.h"
 #include "game/riding/CarController.h"
 
 struct GameTestAccess {
@@ -29,6 +30,7 @@ struct GameTestAccess {
   static void SetPlayerFinished(Game& game, bool finished) { game._finishRacePlayer = finished; }
   static void SetGameFinished(Game& game, bool finished) { game._gameFinished = finished; }
   static void SetTimer(Game& game, float seconds) { game._timer = seconds; }
+  static void SetCamera(Game& game, CameraController* camera) { game._camera = camera; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;
