@@ -1,10 +1,8 @@
 #pragma once
-// What the race's effects read of the game's frame-rate counter: its last
-// value (frames in the last second) and its minimum. The mirrors and the
-// weather thin their work while the counter stays below that minimum.
-//
-// SEAM: the frame-rate counter component registers itself here as its
-// source; without a source there is no counter and Read answers nothing.
+// What the race's effects read of the scene's frame counter (FPS): its last
+// count (frames in the last second) and its minimum. The mirrors and the
+// weather thin their work while the count stays below that minimum. Without
+// a counter in the loaded scenes Read answers nothing.
 #include <functional>
 #include <optional>
 
@@ -15,15 +13,8 @@ struct FrameRateProbe {
   };
   using Source = std::function<std::optional<Reading>()>;
 
-  static void SetSource(Source source) { source_() = std::move(source); }
-  static std::optional<Reading> Read() {
-    const Source& source = source_();
-    return source ? source() : std::nullopt;
-  }
-
- private:
-  static Source& source_() {
-    static Source source;
-    return source;
-  }
+  static std::optional<Reading> Read();
+  // Tests answer for the counter with a source of their own; an empty one
+  // goes back to the scene's counter.
+  static void SetSourceForTests(Source source);
 };

@@ -22,11 +22,11 @@ using engine::Vector3;
 class BikeVisualsTest : public ridingtest::RidingFixture {
  protected:
   BikeVisualsTest() {
-    FrameRateProbe::SetSource([this]() -> std::optional<FrameRateProbe::Reading> {
+    FrameRateProbe::SetSourceForTests([this]() -> std::optional<FrameRateProbe::Reading> {
       return FrameRateProbe::Reading{fps_, 30};
     });
   }
-  ~BikeVisualsTest() override { FrameRateProbe::SetSource({}); }
+  ~BikeVisualsTest() override { FrameRateProbe::SetSourceForTests({}); }
 
   // The race's mirror camera, as the ride camera carries it.
   engine::Camera* MirrorCamera() {

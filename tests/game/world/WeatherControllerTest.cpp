@@ -71,13 +71,13 @@ class WeatherControllerTest : public testsupport::WorldFixture {
     engine::PlayerPrefs::Open(dataDir());
     Configuration::Instance().ResetForTests();
     game_ = GameTestAccess::MakeIdle();
-    FrameRateProbe::SetSource([this]() -> std::optional<FrameRateProbe::Reading> {
+    FrameRateProbe::SetSourceForTests([this]() -> std::optional<FrameRateProbe::Reading> {
       if (!fps_) return std::nullopt;
       return FrameRateProbe::Reading{*fps_, 30};
     });
   }
   ~WeatherControllerTest() override {
-    FrameRateProbe::SetSource({});
+    FrameRateProbe::SetSourceForTests({});
     engine::PlayerPrefs::Close();
   }
 
