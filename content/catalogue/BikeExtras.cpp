@@ -85,9 +85,9 @@ Transform* Needle(const std::string& name, Transform* parent, const Vector3& at,
 void BuildDashboard(GameObject& root, const BikeExtrasPlace& place) {
   Transform* r = root.transform();
   GameObject* dash = GameObject::Create("Dashboard", r);
-  // Ahead of the rider's eyes, tilted back towards them.
-  dash->transform()->setLocalPosition({0.0f, place.seatHeight + 0.45f, place.handlebar.z + 0.05f});
-  dash->transform()->setLocalRotation(Quaternion::Euler(-35.0f, 0.0f, 0.0f));
+  // Above the fairing, below the rider's eyes, tilted back towards them.
+  dash->transform()->setLocalPosition({0.0f, place.seatHeight + 0.58f, place.handlebar.z - 0.1f});
+  dash->transform()->setLocalRotation(Quaternion::Euler(-50.0f, 0.0f, 0.0f));
   Transform* d = dash->transform();
   const auto panel = Flat("DashPanel", {0.05f, 0.05f, 0.06f, 1.0f});
   const auto dial = Flat("DashDial", {0.12f, 0.12f, 0.14f, 1.0f});

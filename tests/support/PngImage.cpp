@@ -1,7 +1,9 @@
 #include "tests/support/PngImage.h"
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <set>
 #include <stdexcept>
 
 namespace testsupport {
@@ -16,6 +18,23 @@ std::string EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {
   if (!stbi_write_png_to_func(append, &out, width, height, 4, rgba.data(), width * 4))
     throw std::runtime_error("EncodePng: stb_image_write failed");
   return out;
+}
+
+Picture LoadPicture(const std::filesystem::path& file) {
+  Picture p;
+  int channels = 0;
+  stbi_uc* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
+  if (!data) return Picture{};
+  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+size_t DistinctColours(const Picture& p) {
+  std::set<int> colours;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    colours.insert((p.rgba[i] >> 4) << 8 | (p.rgba[i + 1] >> 4) << 4 | (p.rgba[i + 2] >> 4));
+  return colours.size();
 }
 
 }  // namespace testsupport

@@ -2,46 +2,22 @@
 // Mesa's software OpenGL) is started for the test, the game renders a number
 // of frames and writes a screenshot, and the picture is checked.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PngImage.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::DistinctColours;
+using testsupport::Picture;
 using testsupport::RedlineExecutable;
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgba;  // top row first
-  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
-Picture Load(const fs::path& file) {
-  Picture p;
-  int channels = 0;
-  stbi_uc* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
-  if (!data) return Picture{};
-  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-  stbi_image_free(data);
-  return p;
-}
-
-// Colours told apart at 4 bits a channel.
-size_t DistinctColours(const Picture& p) {
-  std::set<int> colours;
-  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-    colours.insert((p.rgba[i] >> 4) << 8 | (p.rgba[i + 1] >> 4) << 4 | (p.rgba[i + 2] >> 4));
-  return colours.size();
-}
 
 class WindowScreenshotTest : public ::testing::Test {
  protected:
@@ -81,7 +57,7 @@ TEST_F(WindowScreenshotTest, StartUpReachesTheMenuAndDrawsIt) {
   ASSERT_EQ(RunRedline({"--screenshot", shot.string(), "--frames", "60"}), 0);
   // Nothing on the terminal: no warnings (a missing window icon would be one).
   EXPECT_EQ(terminal, "");
-  const Picture p = Load(shot);
+  const Picture p = testsupport::LoadPicture(shot);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
   EXPECT_GE(DistinctColours(p), 3u) << "not a blank picture";
@@ -90,7 +66,7 @@ TEST_F(WindowScreenshotTest, StartUpReachesTheMenuAndDrawsIt) {
 TEST_F(WindowScreenshotTest, RenderCheckSceneShowsTheWorldAndItsUi) {
   const fs::path shot = dir / "check.png";
   ASSERT_EQ(RunRedline({"--scene", "SceneRenderCheck", "--screenshot", shot.string(), "--frames", "10"}), 0);
-  const Picture p = Load(shot);
+  const Picture p = testsupport::LoadPicture(shot);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
   EXPECT_GE(DistinctColours(p), 40u);
