@@ -29,9 +29,15 @@ namespace {
 // a buzzing scooter, a thumping single, a deep twin, a screaming four.
 constexpr float kPitchFactor[] = {1.3f, 1.1f, 0.9f, 1.25f};
 
-std::shared_ptr<Material> Flat(const std::string& name, const Color& color, const std::string& shader = "Unlit/Color") {
+// The bike's paint fades the colour of every renderer of the bike, so these
+// parts carry their own colour in a texture (which the paint only tints).
+std::shared_ptr<Material> Flat(const std::string& name, const Color& color, const std::string& shader = "Unlit/Texture") {
   auto m = Material::Create(shader, name);
-  m->setColor(color);
+  auto texel = Texture2D::Create(2, 2, name);
+  texel->Fill(color);
+  texel->Apply();
+  m->setMainTexture(texel);
+  if (color.a < 1.0f) m->setRenderQueue(Material::kTransparentQueue);
   return m;
 }
 
@@ -118,7 +124,7 @@ void BuildDashboard(GameObject& root, const BikeExtrasPlace& place) {
        {0.33f, 0.0f, 0.0f});
   dashboard->_digitalRPM = true;
   dashboard->_tacometro = bar->transform();
-  auto map = Flat("GpsMap", Color::white(), "Unlit/Texture");
+  auto map = Flat("GpsMap", Color::white());
   map->setMainTexture(MapTexture());
   map->setMainTextureScale({1.0f, 0.5f});
   dashboard->GPS = Part("GPS", d, Mesh::Plane(0.06f, 0.1f), map, {0.0f, 0.1f, 0.0f}, {-90.0f, 0.0f, 0.0f});
@@ -143,7 +149,7 @@ void BuildMirrors(GameObject& root, const BikeExtrasPlace& place) {
          {0.0f, 0.0f, side * 20.0f});
     // The glass faces the rider and shows the mirror camera's picture.
     Part("Glass", mirror->transform(), Mesh::Plane(0.12f, 0.07f),
-         Flat("MirrorGlass", {0.9f, 0.9f, 0.95f, 1.0f}, "Unlit/Texture"), {0.0f, 0.0f, 0.0f}, {-90.0f, 0.0f, 0.0f});
+         Flat("MirrorGlass", {0.9f, 0.9f, 0.95f, 1.0f}), {0.0f, 0.0f, 0.0f}, {-90.0f, 0.0f, 0.0f});
     mirrors->_mirrors.emplace_back(mirror);
   }
 }
