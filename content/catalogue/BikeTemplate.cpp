@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/catalogue/BikeExtras.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -316,6 +317,7 @@ void BuildBikeTemplate(GameObject& root, const BikeBuild& build, CarController& 
   auto* riderAnimations = root.AddComponent<CarAnimationController>();
   riderAnimations->_animatorMale = RiderBodyController(build.style);
   riderAnimations->_animatorFemale = riderAnimations->_animatorMale;
+  BuildBikeExtras(root, build.style, {shape.handlebar, shape.seatHeight, shape.colliderSize.z});
 }
 
 }  // namespace content

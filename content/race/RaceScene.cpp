@@ -27,7 +27,6 @@
 #include "game/riding/CameraController.h"
 #include "game/ui/GuiManager.h"
 #include "game/world/LightmapReferences.h"
-#include "game/world/WeatherController.h"
 
 using namespace engine;
 
@@ -118,8 +117,8 @@ struct Lighting {
 constexpr Lighting kDay{{0.55f, 0.72f, 0.92f, 1.0f}, {0.9f, 0.9f, 0.92f, 1.0f}, {1.0f, 0.96f, 0.88f, 1.0f}, 1.0f, 400.0f};
 constexpr Lighting kNight{{0.04f, 0.05f, 0.10f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f}, {0.55f, 0.60f, 0.80f, 1.0f}, 0.25f, 220.0f};
 
-// The light, ambient, fog and sky of one look, with the weather and the
-// lighting registry the race waits for.
+// The light, ambient, fog and sky of one look, with the lighting registry
+// the race waits for (the weather controller comes with its own step).
 void BuildLighting(const Lighting& look) {
   RenderSettings::setSkyboxColor(look.sky);
   RenderSettings::setAmbientLight(look.ambient);
@@ -136,7 +135,6 @@ void BuildLighting(const Lighting& look) {
   light->setColor(look.sun);
   light->setIntensity(look.sunIntensity);
 
-  GameObject::Create("WeatherController")->AddComponent<WeatherController>();
   GameObject::Create("LightmapReferences")->AddComponent<LightmapReferences>();
 }
 

@@ -17,11 +17,13 @@
 
 #include "content/world/RoadGeometry.h"
 #include "content/world/TrafficContent.h"
+#include "content/world/WeatherLooks.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/world/RoadDestroyer.h"
 #include "game/world/RoadLightController.h"
@@ -599,16 +601,24 @@ void Posts(Transform* parent) {
   }
 }
 
+// A part drawn with the run's shared material of its kind, which the
+// weather dresses (snow, road reflections).
+GameObject* Shared(GameObject* part, const char* name, eRoadType kind) {
+  if (auto material = SharedModuleMaterial(name, RoadLandscape(kind)))
+    if (auto* renderer = part->GetComponent<MeshRenderer>()) renderer->setSharedMaterial(material);
+  return part;
+}
+
 void Assemble(GameObject& root, eRoadType kind, Parts& p) {
   root.AddComponent<RoadTypeEnvironment>()->environment = kind;
   Transform* t = root.transform();
 
-  GameObject* road = MeshPart("Road", t, p.road);
+  GameObject* road = Shared(MeshPart("Road", t, p.road), "Road", kind);
   road->setLayer(kRoadLayer);
   AddColliders(road, p.surfaces);
-  MeshPart("Ground", t, p.ground);
+  Shared(MeshPart("Ground", t, p.ground), "Ground", kind);
   if (!p.structure.empty()) {
-    GameObject* structure = MeshPart("Structure", t, p.structure);
+    GameObject* structure = Shared(MeshPart("Structure", t, p.structure), "Structure", kind);
     structure->setTag("Road");
     AddColliders(structure, p.solids);
   }
@@ -626,11 +636,11 @@ void Assemble(GameObject& root, eRoadType kind, Parts& p) {
   GameObject* lights = MeshPart("Lights", lamps->transform(), p.glow, true);
   lights->SetActive(false);
   lamps->AddComponent<RoadLights>()->lights = lights;
-  if (!p.signs.empty()) MeshPart("Signs", t, p.signs, true);
+  if (!p.signs.empty()) Shared(MeshPart("Signs", t, p.signs, true), "Signs", kind);
 
   for (auto& half : p.scenery)
     for (MeshBatch& side : half)
-      if (!side.empty()) MeshPart("Scenery", t, side)->AddComponent<RoadDestroyer>();
+      if (!side.empty()) Shared(MeshPart("Scenery", t, side), "Scenery", kind)->AddComponent<RoadDestroyer>();
   Posts(t);
 }
 

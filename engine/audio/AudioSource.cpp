@@ -91,6 +91,7 @@ void AudioSource::Play() {
   time_ = 0.0f;
   heldByListener_ = false;
   b.play(voice_, 0.0f);
+  AudioSystem::NotifyStarted({this, clip_.get(), loop_, volume_, pitch_});
 }
 
 void AudioSource::Stop() {
@@ -125,6 +126,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   b.setClip(shot.voice, std::move(clip));
   syncVoice(shot.voice, volumeScale, false);
   b.play(shot.voice, 0.0f);
+  AudioSystem::NotifyStarted({this, shot.clip.get(), false, volume_ * volumeScale, pitch_});
   oneShots_.push_back(std::move(shot));
 }
 

@@ -11,6 +11,19 @@
 
 namespace engine {
 
+namespace {
+AudioSystem::StartObserver& Observer() {
+  static AudioSystem::StartObserver observer;
+  return observer;
+}
+}  // namespace
+
+void AudioSystem::SetStartObserver(StartObserver observer) { Observer() = std::move(observer); }
+
+void AudioSystem::NotifyStarted(const AudioStart& start) {
+  if (const StartObserver& observer = Observer()) observer(start);
+}
+
 AudioSystem::AudioSystem() : backend_(AudioBackend::Make()) {
   World::current().AddHook(HookPhase::Input, [this] { Tick(Time::unscaledDeltaTime()); });
 }

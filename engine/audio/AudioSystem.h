@@ -3,6 +3,7 @@
 // audio sources and listeners, the listener volume and pause, the backend,
 // and the audio step that runs at the start of every frame (in the Input
 // phase, on the frame's unscaled time).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,17 @@ namespace engine {
 
 class AudioSource;
 class AudioListener;
+class AudioClip;
+
+// What a source started: its clip (or one-shot), looping or not, and the
+// volume and pitch it started with.
+struct AudioStart {
+  const AudioSource* source = nullptr;
+  const AudioClip* clip = nullptr;
+  bool loop = false;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+};
 
 class AudioSystem {
  public:
@@ -40,6 +52,12 @@ class AudioSystem {
 
   // The audio step.
   void Tick(float unscaledSeconds);
+
+  // Told of every Play and PlayOneShot that starts a clip, in every world of
+  // the process (a trace of the sounds a run makes); none by default.
+  using StartObserver = std::function<void(const AudioStart&)>;
+  static void SetStartObserver(StartObserver observer);
+  static void NotifyStarted(const AudioStart& start);
 
  private:
   std::vector<AudioSource*> sources_;

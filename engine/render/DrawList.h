@@ -21,6 +21,7 @@ class Material;
 class Light;
 class ParticleSystem;
 class RenderTexture;
+class TextMesh;
 
 struct DrawItem {
   const Renderer* renderer = nullptr;
@@ -55,6 +56,7 @@ struct CameraDrawList {
   CameraView view;
   std::vector<DrawItem> items;  // in drawing order
   std::vector<const ParticleSystem*> particles;
+  std::vector<const TextMesh*> texts;  // 3D texts on the camera's layers
 };
 
 struct FrameDrawLists {

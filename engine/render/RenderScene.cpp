@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -132,6 +133,8 @@ void RenderScene::remove(Light* light) { removeOrdered(lights_, light, light->sl
 
 void RenderScene::add(ParticleSystem* system) { addOrdered(particles_, system, system->slot_); }
 void RenderScene::remove(ParticleSystem* system) { removeOrdered(particles_, system, system->slot_); }
+void RenderScene::add(TextMesh* text) { addOrdered(texts_, text, text->slot_); }
+void RenderScene::remove(TextMesh* text) { removeOrdered(texts_, text, text->slot_); }
 
 // Renderers can number in thousands and road pieces come and go all the
 // time, so they leave their list by swapping with the last entry; drawing
@@ -170,6 +173,7 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
 
   list.items.clear();
   list.particles.clear();
+  list.texts.clear();
   const uint32_t mask = camera.cullingMask();
   const Frustum frustum(v.projection * v.worldToCamera);
   const Vector3 forward = camera.transform()->forward();
@@ -222,6 +226,8 @@ void RenderScene::buildCameraList(Camera& camera, CameraDrawList& list) const {
 
   for (const ParticleSystem* ps : particles_)
     if (onLayer(mask, ps) && ps->particleCount() > 0) list.particles.push_back(ps);
+  for (const TextMesh* text : texts_)
+    if (onLayer(mask, text) && !text->text().empty()) list.texts.push_back(text);
 }
 
 bool RenderScene::seenByACamera(const Renderer& renderer) const {

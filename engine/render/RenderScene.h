@@ -28,6 +28,7 @@ class Camera;
 class Renderer;
 class Light;
 class ParticleSystem;
+class TextMesh;
 
 class RenderScene {
  public:
@@ -51,11 +52,14 @@ class RenderScene {
   void remove(Light* light);
   void add(ParticleSystem* system);
   void remove(ParticleSystem* system);
+  void add(TextMesh* text);
+  void remove(TextMesh* text);
 
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+  const std::vector<TextMesh*>& texts() const { return texts_; }
 
   // ---- scene-wide state ----
   RenderSettingsState& settings() { return settings_; }
@@ -90,6 +94,7 @@ class RenderScene {
   std::vector<Renderer*> renderers_;
   std::vector<Light*> lights_;
   std::vector<ParticleSystem*> particles_;
+  std::vector<TextMesh*> texts_;
   uint64_t nextSequence_ = 1;
 
   RenderSettingsState settings_;

@@ -1,13 +1,21 @@
 #pragma once
-// Text placed in the 3D scene (a dashboard's digits), held by the object of
-// the renderer that shows it. The renderers draw no glyphs of it yet; code
-// reads and sets the text and tells a 3D-text object from a plain one.
+// Text placed in the 3D scene (a dashboard's digits). The text lies in the
+// object's x-y plane, reading along +x with its lines going down -y,
+// centred on the object; each line is characterSize world units high. The
+// font material's colour tints it (with the text colour) and its render
+// queue places it in the drawing order (5000 draws over the scene). The
+// OpenGL backend draws it with the UI's glyph atlas; the null backend only
+// lists it.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/RenderSlot.h"
 
 namespace engine {
+
+class Material;
 
 class TextMesh : public Component {
  public:
@@ -18,8 +26,21 @@ class TextMesh : public Component {
   // Height of one line in world units.
   float characterSize() const { return characterSize_; }
   void setCharacterSize(float size) { characterSize_ = size; }
+  // The material the glyphs draw with; a new text mesh has its own.
+  Material* fontMaterial() const { return fontMaterial_.get(); }
+  const std::shared_ptr<Material>& fontMaterialPtr() const { return fontMaterial_; }
+  void setFontMaterial(std::shared_ptr<Material> material) { fontMaterial_ = std::move(material); }
+
+  TextMesh();
+  TextMesh(const TextMesh& other);
+  ~TextMesh() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  friend class RenderScene;
+  RenderSlot slot_;
+  std::shared_ptr<Material> fontMaterial_;
   std::string text_;
   Color color_ = Color::white();
   float characterSize_ = 1.0f;

@@ -9,9 +9,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Configuration.h"
 #include "game/core/PrefabsList.h"
+#include "game/core/SoundManager.h"
 #include "game/race/Game.h"
 #include "game/race/GhostBikeController.h"
 #include "game/riding/BikeIngameData.h"
+#include "game/riding/BikeSoundController.h"
 #include "game/riding/CarAccesories.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarDriver.h"
@@ -22,6 +24,13 @@ using namespace engine;
 namespace {
 
 constexpr float kGridStart = 50.0f;  // metres along the road where the grid stands
+
+// Every bike of a race gets the race's bike sound; only the player's bike
+// starts it.
+BikeSoundController* SceneBikeSound() {
+  SoundManager* sound = SoundManager::Instance();
+  return sound ? sound->BikeSoundController() : nullptr;
+}
 
 GameObject* BikeTemplate(eBike bike) {
   PrefabsList* registry = PrefabsList::Instance();
@@ -83,7 +92,10 @@ GameObject* BikeSpawner::SpawnPlayerBike(eBike bike, bool revive, int order, con
     existing->setName("Bike_Player_" + std::string(ToString(bike)));
     _playerBike = existing;
     playerCarController = existing->GetComponent<CarController>();
-    if (CarController* controller = playerCarController.get()) controller->setGame(Game::Instance());
+    if (CarController* controller = playerCarController.get()) {
+      controller->setGame(Game::Instance());
+      controller->setSoundController(SceneBikeSound());
+    }
     if (auto* paint = existing->GetComponent<CarAccesories>())
       paint->SetCarColor(Configuration::Instance().Bike().GetCarColorRGB(bike));
     // The ride telemetry reports distance, fast seconds and crashes from now on.
@@ -138,6 +150,7 @@ GameObject* BikeSpawner::SpawnIABike(int order) {
   if (CarController* controller = made->GetComponent<CarController>()) {
     controller->setInGame(true);
     controller->setGame(Game::Instance());
+    controller->setSoundController(SceneBikeSound());
     controller->setIsIA(true);
   }
   auto* driver = made->AddComponent<CarRaceIA>();

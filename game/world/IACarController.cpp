@@ -15,6 +15,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/riding/CarDamage.h"
 #include "engine/render/Renderer.h"
+#include "game/core/SoundManager.h"
+#include "game/riding/BikeSoundController.h"
 #include "game/riding/CarController.h"
 #include "game/riding/CarShadowController.h"
 #include "game/world/IACarCollider.h"
@@ -55,9 +57,12 @@ std::vector<RaycastHit>& RayHits() {
   return hits;
 }
 
-// The clip of the traffic horn belongs to the bike's sounds, which do not
-// exist yet: until then the horn keeps its timer and sounds nothing.
-std::shared_ptr<AudioClip> TrafficHornClip() { return nullptr; }
+// The clip of the traffic horn belongs to the bike's sounds.
+std::shared_ptr<AudioClip> TrafficHornClip() {
+  SoundManager* sound = SoundManager::Instance();
+  BikeSoundController* bike = sound ? sound->BikeSoundController() : nullptr;
+  return bike ? bike->IACarHornSound : nullptr;
+}
 
 Quaternion Backwards() { return Quaternion::Euler(0.0f, 180.0f, 0.0f); }
 

@@ -13,6 +13,7 @@
 #include "game/race/BikeRaceInfoController.h"
 #include "game/race/Game.h"
 #include "game/race/eGameState.h"
+#include "game/riding/CameraController.h"
 #include "game/riding/CarController.h"
 
 struct GameTestAccess {
@@ -61,6 +62,7 @@ struct GameTestAccess {
     standings->_bikes = std::move(rows);
     return standings;
   }
+  static void SetCamera(Game& game, CameraController* camera) { game._camera = camera; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;

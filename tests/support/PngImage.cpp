@@ -20,7 +20,7 @@ std::string EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {
   return out;
 }
 
-Picture LoadPng(const std::filesystem::path& file) {
+Picture LoadPicture(const std::filesystem::path& file) {
   Picture p;
   int channels = 0;
   stbi_uc* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);

@@ -12,16 +12,17 @@ namespace testsupport {
 // pixel, top row first, as PNG stores them.
 std::string EncodePng(int width, int height, const std::vector<uint8_t>& rgba);
 
-// A picture read from a PNG file, 4 bytes per pixel, top row first; empty
-// (0 x 0) when the file cannot be read.
+// A picture read from a file, RGBA, top row first; empty (0 x 0) when the
+// file is missing or no picture.
 struct Picture {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;
   const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
-Picture LoadPng(const std::filesystem::path& file);
-// Colours told apart at 4 bits a channel.
-size_t DistinctColours(const Picture& picture);
+Picture LoadPicture(const std::filesystem::path& file);
+
+// Colours told apart at 4 bits a channel (a blank picture has one or two).
+size_t DistinctColours(const Picture& p);
 
 }  // namespace testsupport

@@ -17,10 +17,14 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/gl/FontAtlas.h"
 
 namespace engine {
 
 namespace {
+
+constexpr int kMaxLights = 8;  // as in the mesh shader
 
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -37,8 +41,11 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vDistance;
+out vec3 vWorld;
 void main() {
-  vec4 view = uView * (uModel * vec4(aPosition, 1.0));
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vec4 view = uView * world;
   // The curved world: bend by the square of the distance ahead.
   view.xy += uCurve.xy * (view.z * view.z);
   gl_Position = uProj * view;
@@ -54,6 +61,13 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vDistance;
+in vec3 vWorld;
+const int kMaxLights = 8;
+uniform int uLightCount;
+uniform vec4 uLightPos[kMaxLights];    // xyz position, w range
+uniform vec4 uLightColors[kMaxLights]; // rgb colour x intensity, w: 1 spot, 0 point
+uniform vec4 uLightSpot[kMaxLights];   // xyz direction the spot shines along, w cos of the half cone
+uniform float uEmission;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform int uLit;
@@ -75,9 +89,30 @@ void main() {
   if (uLit == 1) {
     float len = length(vNormal);
     // Meshes without normals show their colour under full light.
-    float diffuse = len > 1e-4 ? max(dot(vNormal / len, uLightDir), 0.0) : 1.0;
-    c.rgb *= uAmbient + uLightColor * diffuse;
+    vec3 n = len > 1e-4 ? vNormal / len : vec3(0.0);
+    float diffuse = len > 1e-4 ? max(dot(n, uLightDir), 0.0) : 1.0;
+    vec3 light = uAmbient + uLightColor * diffuse;
+    for (int i = 0; i < uLightCount; ++i) {
+      vec3 toLight = uLightPos[i].xyz - vWorld;
+      float d = length(toLight);
+      float range = max(uLightPos[i].w, 1e-4);
+      if (d >= range) continue;
+      vec3 l = toLight / max(d, 1e-4);
+      // Fades to nothing at the light's range.
+      float fall = 1.0 - (d * d) / (range * range);
+      fall *= fall;
+      if (uLightColors[i].w > 0.5) {
+        float cosAngle = dot(-l, uLightSpot[i].xyz);
+        float outer = uLightSpot[i].w;
+        fall *= smoothstep(outer, mix(outer, 1.0, 0.2), cosAngle);
+      }
+      float lambert = len > 1e-4 ? max(dot(n, l), 0.0) : 1.0;
+      light += uLightColors[i].rgb * lambert * fall;
+    }
+    c.rgb *= light;
   }
+  // Emissive materials glow with their own colour.
+  c.rgb += uColor.rgb * uEmission;
   if (uFogMode != 0) {
     float f = 1.0;
     if (uFogMode == 1) {
@@ -172,6 +207,7 @@ GlRenderBackend::GlRenderBackend(Hooks hooks) : hooks_(std::move(hooks)) {
   mainTexId_ = Shader::PropertyToID(Material::kMainTexName);
   tintId_ = Shader::PropertyToID("_Tint");
   alphaId_ = Shader::PropertyToID("_Alpha");
+  emissionId_ = Shader::PropertyToID("_EmissionStrength");
 
   ok_ = meshShader_.Build("mesh", kMeshVertex, kMeshFragment) && uiShader_.Build("ui", kUiVertex, kUiFragment);
   if (ok_) {
@@ -181,7 +217,8 @@ GlRenderBackend::GlRenderBackend(Hooks hooks) : hooks_(std::move(hooks)) {
            s.Location("uColor"),     s.Location("uLit"),        s.Location("uLightDir"),
            s.Location("uLightColor"), s.Location("uAmbient"),   s.Location("uFogMode"),
            s.Location("uFogColor"),  s.Location("uFogParams"),  s.Location("uMainTex"),
-           s.Location("uParticle")};
+           s.Location("uParticle"),  s.Location("uLightCount"), s.Location("uLightPos"),
+           s.Location("uLightColors"), s.Location("uLightSpot"), s.Location("uEmission")};
     uiScreen_ = uiShader_.Location("uScreen");
     uiTex_ = uiShader_.Location("uTex");
   }
@@ -395,7 +432,7 @@ void GlRenderBackend::renderCamera(const CameraDrawList& list, const FrameDrawLi
     glClear(clear);
   }
 
-  if (ok_ && (!list.items.empty() || !list.particles.empty())) {
+  if (ok_ && (!list.items.empty() || !list.particles.empty() || !list.texts.empty())) {
     meshShader_.Use();
     setCameraUniforms(list, frame);
     if (depth) {
@@ -410,6 +447,7 @@ void GlRenderBackend::renderCamera(const CameraDrawList& list, const FrameDrawLi
     glCullFace(GL_BACK);
     for (const DrawItem& item : list.items) drawItem(item);
     drawParticles(list);
+    drawTexts(list);
     setBlending(false);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -441,6 +479,39 @@ void GlRenderBackend::setCameraUniforms(const CameraDrawList& list, const FrameD
   }
   glUniform3f(mu_.lightDir, toLight.x, toLight.y, toLight.z);
   glUniform3f(mu_.lightColor, lightColor.r, lightColor.g, lightColor.b);
+
+  // The point and spot lights nearest the camera.
+  struct Near {
+    const Light* light;
+    float distance;
+  };
+  std::vector<Near> near;
+  for (const Light* light : frame.lights) {
+    if (light->type() == LightType::Directional) continue;
+    near.push_back({light, (light->transform()->position() - v.position).magnitude()});
+  }
+  const size_t count = std::min(near.size(), static_cast<size_t>(kMaxLights));
+  std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
+                    [](const Near& a, const Near& b) { return a.distance < b.distance; });
+  float pos[kMaxLights * 4] = {}, colors[kMaxLights * 4] = {}, spot[kMaxLights * 4] = {};
+  for (size_t i = 0; i < count; ++i) {
+    const Light& l = *near[i].light;
+    const Vector3 p = l.transform()->position();
+    const Vector3 dir = l.transform()->forward();
+    const Color c = l.color() * l.intensity();
+    const float half = std::clamp(l.spotAngle(), 1.0f, 179.0f) * 0.5f * 3.14159265f / 180.0f;
+    const float spotFlag = l.type() == LightType::Spot ? 1.0f : 0.0f;
+    const float p4[4] = {p.x, p.y, p.z, l.range()}, c4[4] = {c.r, c.g, c.b, spotFlag},
+                s4[4] = {dir.x, dir.y, dir.z, std::cos(half)};
+    std::copy_n(p4, 4, pos + i * 4);
+    std::copy_n(c4, 4, colors + i * 4);
+    std::copy_n(s4, 4, spot + i * 4);
+  }
+  glUniform1i(mu_.lightCount, static_cast<GLint>(count));
+  glUniform4fv(mu_.lightPos, kMaxLights, pos);
+  glUniform4fv(mu_.lightColors, kMaxLights, colors);
+  glUniform4fv(mu_.lightSpot, kMaxLights, spot);
+  glUniform1f(mu_.emission, 0.0f);
 
   const RenderSettingsState defaults;
   const RenderSettingsState& s = frame_.settings ? *frame_.settings : defaults;
@@ -500,6 +571,7 @@ void GlRenderBackend::drawItem(const DrawItem& item) {
   }
 
   glUniform4f(mu_.color, color.r, color.g, color.b, color.a);
+  glUniform1f(mu_.emission, m && m->HasProperty(emissionId_) ? std::max(m->GetFloat(emissionId_), 0.0f) : 0.0f);
   glUniform4f(mu_.texST, texST.x, texST.y, texST.z, texST.w);
   glUniformMatrix4fv(mu_.model, 1, GL_FALSE, model.values);
   float nm[9];
@@ -524,6 +596,7 @@ void GlRenderBackend::drawItem(const DrawItem& item) {
 }
 
 void GlRenderBackend::drawParticles(const CameraDrawList& list) {
+  glUniform1f(mu_.emission, 0.0f);
   if (list.particles.empty()) return;
   const Camera* camera = list.view.camera;
   const Vector3 right = camera ? camera->transform()->right() : Vector3::right();
@@ -572,6 +645,78 @@ void GlRenderBackend::drawParticles(const CameraDrawList& list) {
     current_.particles += ps->particleCount();
   }
   glUniform1i(mu_.particle, 0);
+}
+
+void GlRenderBackend::drawTexts(const CameraDrawList& list) {
+  if (list.texts.empty()) return;
+  FontAtlas& atlas = FontAtlas::Shared();
+  if (!atlas.available()) return;
+  glDisable(GL_CULL_FACE);
+  glUniform1i(mu_.lit, 0);
+  glUniform1i(mu_.particle, 0);
+  glUniform1f(mu_.emission, 0.0f);
+  glUniform4f(mu_.texST, 1.0f, 1.0f, 0.0f, 0.0f);
+  const float nm[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  glUniformMatrix3fv(mu_.normalMatrix, 1, GL_FALSE, nm);
+  const FontAtlas::LineMetrics metrics = atlas.lineMetrics();
+  for (const TextMesh* text : list.texts) {
+    const Material* font = text->fontMaterial();
+    const bool overlay = font && font->renderQueue() > 4000;
+    const float size = std::max(text->characterSize(), 1e-4f);
+    // Baked for about a hundred pixels a line, then scaled to world units.
+    const int bake = FontAtlas::BakeSize(96.0f);
+    const float unit = size / static_cast<float>(bake);
+    streamVertices_.clear();
+    std::vector<std::string_view> lines;
+    std::string_view rest = text->text();
+    while (true) {
+      const size_t cut = rest.find('\n');
+      lines.push_back(rest.substr(0, cut));
+      if (cut == std::string_view::npos) break;
+      rest.remove_prefix(cut + 1);
+    }
+    const Color tint = text->color() * (font ? font->color() : Color::white());
+    const Color32 c = ToColor32(tint);
+    const float lineHeight = size * (metrics.ascent - metrics.descent + metrics.lineGap);
+    const float top = lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    for (size_t li = 0; li < lines.size(); ++li) {
+      float width = 0.0f;
+      for (unsigned char ch : lines[li]) width += atlas.GetGlyph(ch, bake).advance * unit;
+      float pen = -width * 0.5f;
+      const float baseline = top - lineHeight * static_cast<float>(li) - size * metrics.ascent;
+      for (unsigned char ch : lines[li]) {
+        const FontAtlas::Glyph g = atlas.GetGlyph(ch, bake);
+        if (g.visible) {
+          const float x0 = pen + g.x0 * unit, x1 = pen + g.x1 * unit;
+          const float y0 = baseline + g.y0 * unit, y1 = baseline + g.y1 * unit;
+          auto vertex = [&](float x, float y, float u, float v) {
+            streamVertices_.push_back(GlVertex{{x, y, 0.0f}, {0, 0, 0}, {u, v}, {c.r, c.g, c.b, c.a}});
+          };
+          vertex(x0, y0, g.u0, g.v0);
+          vertex(x0, y1, g.u0, g.v1);
+          vertex(x1, y1, g.u1, g.v1);
+          vertex(x0, y0, g.u0, g.v0);
+          vertex(x1, y1, g.u1, g.v1);
+          vertex(x1, y0, g.u1, g.v0);
+        }
+        pen += g.advance * unit;
+      }
+    }
+    if (streamVertices_.empty()) continue;
+    setBlending(true);
+    if (overlay) glDisable(GL_DEPTH_TEST);
+    glUniform4f(mu_.color, 1.0f, 1.0f, 1.0f, 1.0f);
+    const Matrix4x4 model = text->transform()->localToWorldMatrix();
+    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, model.values);
+    bindTexture(atlas.texture().get(), true);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamVertices_.size() * sizeof(GlVertex)),
+                 streamVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(streamVertices_.size()));
+    ++current_.drawCalls;
+    if (overlay) glEnable(GL_DEPTH_TEST);
+  }
 }
 
 void GlRenderBackend::drawUi() {

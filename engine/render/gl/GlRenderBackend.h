@@ -8,7 +8,15 @@
 //   meshes       material "_Color" x "_MainTex" (offset and scale) x vertex
 //                colours; shaders whose name starts with "Unlit", "UI",
 //                "Sprites" or "Particles" are unlit, the others take one
-//                directional light (the first enabled) plus ambient
+//                directional light (the first enabled) plus ambient, and the
+//                eight enabled point and spot lights nearest the camera
+//                (colour x intensity, fading out at their range; spots
+//                within their cone); a material's "_Color" x
+//                "_EmissionStrength" is added as glow
+//   3D text      TextMesh glyphs from the UI's atlas in the object's x-y
+//                plane, tinted by the text and font material colours, drawn
+//                after the rest; font materials queued above 4000 draw over
+//                everything
 //   see-through  items in the transparent queues (above 2500) are blended
 //                and do not write depth
 //   fog          linear, exponential or exponential squared, by distance in
@@ -86,7 +94,7 @@ class GlRenderBackend : public RenderBackend {
  private:
   struct MeshUniforms {
     GLint model, view, proj, normalMatrix, curve, texST, color, lit, lightDir, lightColor, ambient, fogMode,
-        fogColor, fogParams, mainTex, particle;
+        fogColor, fogParams, mainTex, particle, lightCount, lightPos, lightColors, lightSpot, emission;
   };
   void ensureScreen(int width, int height);
   // The multisampled buffer at the screen's size, or none (logged once) when
@@ -99,6 +107,9 @@ class GlRenderBackend : public RenderBackend {
   void setCameraUniforms(const CameraDrawList& list, const FrameDrawLists& frame);
   void drawItem(const DrawItem& item);
   void drawParticles(const CameraDrawList& list);
+  // The 3D texts of the list, after everything else; a font material in
+  // the overlay queues (above 4000) draws over the scene.
+  void drawTexts(const CameraDrawList& list);
   // Binds the texture to unit 0 with the sampler that suits it.
   void bindTexture(const Texture* texture, bool forUi);
   void setBlending(bool blend);
@@ -149,6 +160,7 @@ class GlRenderBackend : public RenderBackend {
   int alphaId_ = 0;
   int mainTexId_ = 0;
   int tintId_ = 0;
+  int emissionId_ = 0;
 };
 
 }  // namespace engine

@@ -15,12 +15,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::RedlineExecutable;
-
 using testsupport::DistinctColours;
 using testsupport::Picture;
-
-Picture Load(const fs::path& file) { return testsupport::LoadPng(file); }
+using testsupport::RedlineExecutable;
 
 class WindowScreenshotTest : public ::testing::Test {
  protected:
@@ -60,7 +57,7 @@ TEST_F(WindowScreenshotTest, StartUpReachesTheMenuAndDrawsIt) {
   ASSERT_EQ(RunRedline({"--screenshot", shot.string(), "--frames", "60"}), 0);
   // Nothing on the terminal: no warnings (a missing window icon would be one).
   EXPECT_EQ(terminal, "");
-  const Picture p = Load(shot);
+  const Picture p = testsupport::LoadPicture(shot);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
   EXPECT_GE(DistinctColours(p), 3u) << "not a blank picture";
@@ -69,7 +66,7 @@ TEST_F(WindowScreenshotTest, StartUpReachesTheMenuAndDrawsIt) {
 TEST_F(WindowScreenshotTest, RenderCheckSceneShowsTheWorldAndItsUi) {
   const fs::path shot = dir / "check.png";
   ASSERT_EQ(RunRedline({"--scene", "SceneRenderCheck", "--screenshot", shot.string(), "--frames", "10"}), 0);
-  const Picture p = Load(shot);
+  const Picture p = testsupport::LoadPicture(shot);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
   EXPECT_GE(DistinctColours(p), 40u);

@@ -1,18 +1,10 @@
-// Sound through OpenAL Soft for real: each case runs in a child process
-// (OpenAL Soft reads its configuration once per process) configured to write
-// its output to a wave file, which the test then reads back.
+// Sound through OpenAL Soft for real, through its wave-file output
+// (tests/support/WaveOutput.h).
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -25,69 +17,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaveOutput.h"
 
 using namespace engine;
+using testsupport::PeakOfWaveFile;
+using testsupport::RunWithAudioConfig;
 
 namespace {
-
-// Runs `body` in a child process with ALSOFT_CONF naming `config`; answers
-// the child's exit code (-1 when it did not exit normally).
-int RunWithAudioConfig(const std::filesystem::path& config, const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("ALSOFT_CONF", config.c_str(), 1);
-    _exit(body());
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 |
-         static_cast<uint32_t>(b[at + 3]) << 24;
-}
-uint16_t le16(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-// The largest sample magnitude (0..1) in a PCM16 or float32 wave file;
-// -1 when the file is missing or not a wave file.
-float PeakOfWaveFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return -1;
-  int format = 0, bits = 0;
-  for (size_t at = 12; at + 8 <= b.size();) {
-    const uint32_t size = le32(b, at + 4);
-    const size_t body = at + 8;
-    if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && body + 16 <= b.size()) {
-      format = le16(b, body);
-      bits = le16(b, body + 14);
-      if (format == 0xFFFE && body + 26 <= b.size()) format = le16(b, body + 24);  // extensible: sub-format
-    } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
-      const size_t end = std::min(b.size(), body + size);
-      float peak = 0.0f;
-      if (format == 1 && bits == 16) {
-        for (size_t i = body; i + 2 <= end; i += 2)
-          peak = std::max(peak, std::fabs(static_cast<float>(static_cast<int16_t>(le16(b, i))) / 32768.0f));
-      } else if (format == 3 && bits == 32) {
-        for (size_t i = body; i + 4 <= end; i += 4) {
-          const uint32_t raw = le32(b, i);
-          float f;
-          std::memcpy(&f, &raw, 4);
-          peak = std::max(peak, std::fabs(f));
-        }
-      } else {
-        return -1;
-      }
-      return peak;
-    }
-    at = body + size + (size & 1u);
-  }
-  return -1;
-}
 
 std::shared_ptr<AudioClip> Tone(float seconds) {
   const int rate = 22050;

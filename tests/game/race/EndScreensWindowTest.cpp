@@ -90,7 +90,7 @@ class EndScreensWindowTest : public ::testing::Test {
                                      "detect_leaks=0"},
                                 dir.path());
     EXPECT_EQ(p.Wait(280), 0) << p.Stderr();
-    return testsupport::LoadPng(shot);
+    return testsupport::LoadPicture(shot);
   }
 
   testsupport::TempDir dir{"redline-endscreens"};

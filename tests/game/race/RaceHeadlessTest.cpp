@@ -304,3 +304,29 @@ TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// --trace-audio: a line per sound started. The countdown beeps once each,
+// the throttle loop starts with the race, and nothing of a crash sounds in a
+// run without one.
+TEST(RaceHeadlessAudioTest, TheTraceShowsEachBeepOnceAndNoCrashBeforeOne) {
+  const RunResult run = RunRedline("--race oneway --seed 3 --hold-throttle --race-seconds 3 --trace-audio");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::map<std::string, int> clips;
+  for (const std::string& line : run.out) {
+    if (line.rfind("audio object=", 0) != 0) continue;
+    const size_t at = line.find(" clip=");
+    ASSERT_NE(at, std::string::npos) << line;
+    const size_t end = line.find(' ', at + 6);
+    ++clips[line.substr(at + 6, end - at - 6)];
+  }
+  for (const char* beep : {"count_1", "count_2", "count_3", "count_go"}) EXPECT_EQ(clips[beep], 1) << beep;
+  EXPECT_GE(clips["engine_throttle_scooter"], 1);
+  ASSERT_NE(run.last().find("state=play"), std::string::npos) << run.last();
+  for (const auto& [clip, count] : clips)
+    for (const char* crash : {"crash", "scrape", "shift", "start_engine"})
+      EXPECT_EQ(clip.find(crash), std::string::npos) << clip << " sounded " << count << " times without a crash";
+}
+
+}  // namespace

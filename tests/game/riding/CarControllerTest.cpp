@@ -328,7 +328,8 @@ TEST_F(CarControllerTest, TheViewChoosesTheBodyOfThePlayersBikeOnly) {
 
   player->Init();
   player->Init();
-  EXPECT_EQ(Messenger::ListenerCount("changecamera"), 2);
+  // Both bikes and the player's dashboard (the computer bike's removed itself).
+  EXPECT_EQ(Messenger::ListenerCount("changecamera"), 3);
   GameMessenger::Broadcast(GameMessageType::changecamera, static_cast<int>(eCamara::CamaraFar));
   EXPECT_FALSE(player->FirstPersonCamera());
   EXPECT_TRUE(player->_modelLD->activeSelf());

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -25,6 +26,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlOffscreenContext.h"
@@ -375,6 +377,59 @@ TEST_F(GlRenderBackendTest, MeshesFollowTheirChangesAndTheirBuffersGoWithThem) {
   frame();
   frame();
   EXPECT_EQ(backend_->meshes().size(), 0u);
+}
+
+// Lamps light what is near them (a spot only inside its cone), emissive
+// materials glow in the dark and 3D text draws its glyphs, over the scene
+// when its font material is queued as an overlay.
+TEST_F(GlRenderBackendTest, PointAndSpotLightsGlowAndThreeDimensionalText) {
+  RenderSettings::setAmbientLight(Color::black());
+  camera();
+  MeshRenderer* near = box({-1.5f, 0, 5}, Color::white(), "Standard", {1, 1, 1});
+  MeshRenderer* far = box({1.5f, 0, 5}, Color::white(), "Standard", {1, 1, 1});
+  (void)near;
+  (void)far;
+  GameObject* lamp = GameObject::Create("Lamp");
+  lamp->transform()->setPosition({-1.5f, 0, 3.5f});
+  auto* point = lamp->AddComponent<Light>();
+  point->setType(LightType::Point);
+  point->setRange(2.5f);
+  point->setIntensity(1.0f);
+  frame();
+  const Color32 lit = pixel(32 - 12, 24);
+  const Color32 dark = pixel(32 + 12, 24);
+  EXPECT_GT(lit.r, 60) << "the box near the lamp is lit";
+  EXPECT_LT(dark.r, 5) << "the box beyond its range stays dark";
+
+  // A spot pointing away leaves the near box dark too.
+  point->setType(LightType::Spot);
+  point->setSpotAngle(60.0f);
+  lamp->transform()->setRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  frame();
+  EXPECT_LT(pixel(32 - 12, 24).r, 5) << "outside the cone";
+  lamp->transform()->setRotation(Quaternion::identity());
+  frame();
+  EXPECT_GT(pixel(32 - 12, 24).r, 15) << "inside the cone";
+  point->setEnabled(false);
+
+  // Glow: colour x "_EmissionStrength", unlit by any lamp.
+  far->sharedMaterial()->setColor({0.0f, 1.0f, 0.0f, 1.0f});
+  far->sharedMaterial()->SetFloat("_EmissionStrength", 0.5f);
+  frame();
+  ExpectNear(pixel(32 + 12, 24), {0, 128, 0}, 3, "half-strength glow");
+
+  // White text in front of the dark box, drawn over it as an overlay.
+  GameObject* label = GameObject::Create("Label");
+  label->transform()->setPosition({-1.5f, 0, 6.0f});
+  auto* text = label->AddComponent<TextMesh>();
+  text->setText("88");
+  text->setCharacterSize(2.5f);
+  text->fontMaterial()->setRenderQueue(5000);
+  frame();
+  int white = 0;
+  for (const Color32& c : backend_->readPixels(nullptr, 0, 0, kWidth, kHeight))
+    if (c.r > 150 && c.g > 150 && c.b > 150) ++white;
+  EXPECT_GT(white, 10) << "the digits show through the box in front of them";
 }
 
 }  // namespace
