@@ -8,10 +8,14 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebResponse.h"
 #include "game/core/Configuration.h"
+#include "game/core/Main.h"
+#include "game/race/GhostBike.h"
+#include "game/race/GhostBikeManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/WyqAnalyticsController.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UIGenericPopUp.h"
+#include "game/ui/UISoundController.h"
 #include "game/ui/localisation/LanguageSettings.h"
 #include "game/ui/localisation/LanguageUtils.h"
 
@@ -19,17 +23,35 @@ using namespace engine;
 
 namespace {
 
+GhostBikeManager* Ghosts() {
+  Main* main = Main::Instance();
+  return main ? main->GhostBikeManager() : nullptr;
+}
+
 EndScreenLinks Defaults() {
   EndScreenLinks links;
-  links.SendChallenge = [] { return false; };
-  links.PlayChallenge = [] { return false; };
-  links.PlayChallengeLocal = [] { return false; };
-  links.PlayerBestTime = [](eBikeCategory) { return 0.0f; };
-  links.NewQuickmatchGhosts = [](int, eBikeCategory) -> std::optional<EndScreenLinks::QuickmatchGhost> {
-    Debug::LogWarning("EndScreenLinks: no ghost manager to draw quick-match ghosts from");
-    return std::nullopt;
+  links.SendChallenge = [] { return Ghosts() && Ghosts()->SendChallenge(); };
+  links.PlayChallenge = [] { return Ghosts() && Ghosts()->PlayChallenge(); };
+  links.PlayChallengeLocal = [] { return Ghosts() && Ghosts()->PlayChallengeLocal(); };
+  links.PlayerBestTime = [](eBikeCategory category) { return Ghosts() ? Ghosts()->GetPlayerBestTime(category) : 0.0f; };
+  links.NewQuickmatchGhosts = [](int count, eBikeCategory level) -> std::optional<EndScreenLinks::QuickmatchGhost> {
+    GhostBikeManager* ghosts = Ghosts();
+    if (!ghosts) {
+      Debug::LogWarning("EndScreenLinks: no ghost manager to draw quick-match ghosts from");
+      return std::nullopt;
+    }
+    ghosts->SetNoChallenge();
+    const std::vector<GhostBike>& drawn = ghosts->GetGhostBikes(count, level);
+    if (drawn.empty()) return std::nullopt;
+    return EndScreenLinks::QuickmatchGhost{drawn.front().PlayerName(), drawn.front().Weather(), drawn.front().Night()};
   };
-  links.SendChallengeBack = [] { return false; };
+  // A played challenge is answered with a challenge back to its sender.
+  links.SendChallengeBack = [] {
+    GhostBikeManager* ghosts = Ghosts();
+    if (!ghosts || !ghosts->Challenge() || !ghosts->Challenge()->Player1) return false;
+    ghosts->SetSendChallenge(ghosts->Challenge()->Player1->PlayerIdCollection.FacebookId(), ghosts->IsRandomPlayer());
+    return true;
+  };
   // The probe page answers on the network thread; the answer is handed
   // back on the main thread, at the start of a later frame.
   links.InternetCheck = [](std::function<void(bool)> answer) {
@@ -38,7 +60,9 @@ EndScreenLinks Defaults() {
       if (*once) std::exchange(*once, {})(response.ok());
     });
   };
-  links.PlayScrollSound = [] {};
+  links.PlayScrollSound = [] {
+    if (UISoundController* sounds = UISoundController::Instance()) sounds->playScrollSound();
+  };
   return links;
 }
 

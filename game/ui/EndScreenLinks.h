@@ -2,13 +2,12 @@
 // What the end screens (finish banner, revive offer, game over) need of the
 // ghost manager, the challenge facade and the menu sounds, in one place.
 //
-// Each link is a function the screens call; the defaults do what the game
-// can do without those parts: no challenge is sent or played, no best time
-// is kept, no new quick-match ghosts are drawn (the restart then races what
-// the set-up finds), the internet check probes the probe page without
-// blocking, and the buttons are silent. The part that brings the real
-// service replaces its link once, at start-up; tests replace them too and
-// put the defaults back with Reset().
+// Each link is a function the screens call. The defaults ask the ghost
+// manager under Main (no manager: no challenge, no best time, no new
+// quick-match ghosts, the restart then races what the set-up finds), probe
+// the probe page for the internet check without blocking, and play the menu
+// sounds' scroll sound. Tests replace links and put the defaults back with
+// Reset().
 #include <functional>
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "game/store/StoreUi.h"
 #include "game/ui/ButtonQuestObj.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/UISoundController.h"
 #include "game/ui/UIWaiting.h"
 #include "game/ui/localisation/LanguageSettings.h"
 
@@ -18,9 +19,9 @@ namespace {
 
 constexpr const char* kWaiting = "UiWaiting";
 
-// Seam: the garage's UISoundController plays the button sound here once
-// the menu widgets are in.
-void PlayButtonSound() {}
+void PlayButtonSound() {
+  if (UISoundController* sounds = UISoundController::Instance()) sounds->playButtonSound();
+}
 
 }  // namespace
 

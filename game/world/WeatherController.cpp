@@ -9,7 +9,9 @@
 #include "game/core/Configuration.h"
 #include "game/core/FrameRateProbe.h"
 #include "game/core/GameMessenger.h"
+#include "game/core/Main.h"
 #include "game/race/Game.h"
+#include "game/race/GhostBikeManager.h"
 #include "game/riding/CarController.h"
 #include "game/world/CameraWeatherFX.h"
 #include "game/world/eRoadType.h"
@@ -31,10 +33,11 @@ void WeatherController::Init() {
   Configuration& config = Configuration::Instance();
   Game* game = Game::Instance();
   const SGameMode mode = game ? game->GameModeConfig() : config.GameMode().GetGameMode();
-  // Quick matches ride the weather of their recorded runs (the race slot).
-  // A received challenge being played does too, once the ghost manager
-  // tells the race it plays one.
-  const bool raceFlag = mode.Game == eGameMode::Race && mode.Race == eRaceMode::Quickmatch;
+  // Quick matches and a received challenge being played ride the weather of
+  // their recorded runs (the race slot).
+  const GhostBikeManager* ghosts = Main::Instance() ? Main::Instance()->GhostBikeManager() : nullptr;
+  const bool playsChallenge = mode.Race == eRaceMode::RaceFBChallenge && ghosts && ghosts->PlayChallenge();
+  const bool raceFlag = mode.Game == eGameMode::Race && (mode.Race == eRaceMode::Quickmatch || playsChallenge);
   WeatherConfiguration& weather = config.Weather();
   const bool random = weather.GetWeatherRandomMode();
   if (random) weather.setWeather(_weather, false, raceFlag, true);
