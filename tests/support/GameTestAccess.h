@@ -3,9 +3,12 @@
 // race's parts (the bike, the controls, the telemetry), without running a
 // race set-up. Pair it with a race controller whose component is disabled,
 // so that only its getters answer.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "game/core/eGameMode.h"
 #include "game/core/eRaceMode.h"
+#include "game/race/BikeRaceInfoController.h"
 #include "game/race/Game.h"
 #include "game/race/eGameState.h"
 #include "game/riding/CarController.h"
@@ -29,6 +32,10 @@ struct GameTestAccess {
   static void SetPlayerFinished(Game& game, bool finished) { game._finishRacePlayer = finished; }
   static void SetGameFinished(Game& game, bool finished) { game._gameFinished = finished; }
   static void SetTimer(Game& game, float seconds) { game._timer = seconds; }
+  static void SetOpponents(Game& game, const std::vector<CarController*>& bikes) {
+    game._OpponentBikeControllers.assign(bikes.begin(), bikes.end());
+  }
+  static void SetStandings(Game& game, BikeRaceInfoController* standings) { game._bikeRaceInfoController = standings; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;
     game._playerBike = bike ? bike->gameObject() : nullptr;
