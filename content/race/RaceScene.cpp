@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/ui/SceneSteps.h"
+#include "content/world/RoadModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -25,7 +26,6 @@
 #include "game/race/Game.h"
 #include "game/riding/CameraController.h"
 #include "game/ui/GuiManager.h"
-#include "game/world/LightmapReferences.h"
 #include "game/world/WeatherController.h"
 
 using namespace engine;
@@ -130,7 +130,7 @@ constexpr Lighting kNight{{0.04f, 0.05f, 0.10f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f},
 
 // The light, ambient, fog and sky of one look, with the weather and the
 // lighting registry the race waits for.
-void BuildLighting(const Lighting& look) {
+void BuildLighting(const Lighting& look, bool night) {
   RenderSettings::setSkyboxColor(look.sky);
   RenderSettings::setAmbientLight(look.ambient);
   RenderSettings::setFog(true);
@@ -147,13 +147,13 @@ void BuildLighting(const Lighting& look) {
   light->setIntensity(look.sunIntensity);
 
   GameObject::Create("WeatherController")->AddComponent<WeatherController>();
-  GameObject::Create("LightmapReferences")->AddComponent<LightmapReferences>();
+  BuildLightmapRegistry(night);
 }
 
 const bool registered = [] {
   AddSceneStep("SceneInGame", BuildRace);
-  AddSceneStep("SceneInGameDay", [] { BuildLighting(kDay); });
-  AddSceneStep("SceneInGameNight", [] { BuildLighting(kNight); });
+  AddSceneStep("SceneInGameDay", [] { BuildLighting(kDay, false); });
+  AddSceneStep("SceneInGameNight", [] { BuildLighting(kNight, true); });
   // The race load adds the night scene when the race set up runs at night.
   GuiManager::SetNightModeSource([] {
     Game* game = Game::Instance();
