@@ -127,31 +127,32 @@ GameObject* Notice(Transform* parent, const std::string& name, const std::string
   return box;
 }
 
-// The speed dial in the lower right: the rev arc around the speed, the
-// nitro gauge under it.
+// The speed dial at the bottom between the steering buttons and the pedals:
+// the rev arc around the speed, the nitro gauge under it.
 void BuildDial(Transform* root, UiIngameInfo& hud) {
-  GameObject* dial = Child("Speedometer", root, {1.0f, 0.0f}, {1.0f, 0.0f}, {-150.0f, 170.0f}, {240.0f, 240.0f});
-  AddImage(*dial, kPanel, false);
-  GameObject* arc = Child("RevArc", dial->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220.0f, 220.0f});
-  Image* rev = AddImage(*arc, {1.0f, 0.35f, 0.10f, 0.85f}, false);
+  // Low and small enough to leave the bike in sight in the third-person views.
+  GameObject* dial = Child("Speedometer", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 112.0f}, {176.0f, 176.0f});
+  AddImage(*dial, {0.0f, 0.0f, 0.0f, 0.3f}, false);
+  GameObject* arc = Child("RevArc", dial->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {164.0f, 164.0f});
+  Image* rev = AddImage(*arc, {1.0f, 0.35f, 0.10f, 0.8f}, false);
   rev->setType(Image::Type::Filled);
   rev->setFillMethod(Image::FillMethod::Radial360);
   rev->setFillOrigin(0);  // from the bottom, so the arc's full reach ends at the upper right
   rev->setFillClockwise(true);
   rev->setFillAmount(0.0f);
   hud._tacometro = rev;
-  GameObject* hub = Child("Hub", dial->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {160.0f, 160.0f});
-  AddImage(*hub, {0.06f, 0.06f, 0.08f, 0.95f}, false);
+  GameObject* hub = Child("Hub", dial->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {124.0f, 124.0f});
+  AddImage(*hub, {0.06f, 0.06f, 0.08f, 0.85f}, false);
   GameObject* speed = Child("Speed", hub->transform(), {0.0f, 0.35f}, {1.0f, 1.0f});
-  hud._velocityText = AddLabel(*speed, 64, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
+  hud._velocityText = AddLabel(*speed, 52, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
   hud._velocityText->setText("0");
   GameObject* unit = Child("Unit", hub->transform(), {0.0f, 0.05f}, {1.0f, 0.35f});
-  AddLabel(*unit, 22, TextAnchor::MiddleCenter, kAccent, FontStyle::Bold);
+  AddLabel(*unit, 20, TextAnchor::MiddleCenter, kAccent, FontStyle::Bold);
   Localise(*unit, "txtHudKmh");
 
-  GameObject* gauge = Child("NitroGauge", root, {1.0f, 0.0f}, {1.0f, 0.0f}, {-150.0f, 30.0f}, {240.0f, 26.0f});
+  GameObject* gauge = Child("NitroGauge", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 13.0f}, {176.0f, 16.0f});
   AddImage(*gauge, kPanel, false);
-  GameObject* fill = Child("NitroLevel", gauge->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-6.0f, -6.0f});
+  GameObject* fill = Child("NitroLevel", gauge->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-4.0f, -4.0f});
   Image* nitro = AddImage(*fill, kNitro, false);
   nitro->setType(Image::Type::Filled);
   nitro->setFillMethod(Image::FillMethod::Horizontal);
@@ -232,9 +233,10 @@ void BuildHud(GameObject& root) {
   BuildEnemyInfo(r, *hud);
   hud->_timerText = Readout(r, "Clock", "txtTimeValue", {0.0f, 1.0f}, {120.0f, -60.0f}, {200.0f, 84.0f}, 44,
                             TextAnchor::MiddleCenter);
-  hud->_scoreText = Readout(r, "Score", "txtHudScore", {1.0f, 1.0f}, {-130.0f, -60.0f}, {220.0f, 84.0f}, 40,
+  // Below the pause and camera buttons.
+  hud->_scoreText = Readout(r, "Score", "txtHudScore", {1.0f, 1.0f}, {-130.0f, -185.0f}, {220.0f, 84.0f}, 40,
                             TextAnchor::MiddleCenter);
-  hud->_distanceText = Readout(r, "Distance", "txtHudKm", {1.0f, 1.0f}, {-130.0f, -150.0f}, {220.0f, 76.0f}, 32,
+  hud->_distanceText = Readout(r, "Distance", "txtHudKm", {1.0f, 1.0f}, {-130.0f, -272.0f}, {220.0f, 76.0f}, 32,
                                TextAnchor::MiddleCenter);
 
   // The race position: the place, then "/" and the number of riders.

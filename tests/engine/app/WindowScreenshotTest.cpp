@@ -2,15 +2,14 @@
 // Mesa's software OpenGL) is started for the test, the game renders a number
 // of frames and writes a screenshot, and the picture is checked.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PngImage.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -18,30 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::RedlineExecutable;
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgba;  // top row first
-  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-};
+using testsupport::DistinctColours;
+using testsupport::Picture;
 
-Picture Load(const fs::path& file) {
-  Picture p;
-  int channels = 0;
-  stbi_uc* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
-  if (!data) return Picture{};
-  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-  stbi_image_free(data);
-  return p;
-}
-
-// Colours told apart at 4 bits a channel.
-size_t DistinctColours(const Picture& p) {
-  std::set<int> colours;
-  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-    colours.insert((p.rgba[i] >> 4) << 8 | (p.rgba[i + 1] >> 4) << 4 | (p.rgba[i + 2] >> 4));
-  return colours.size();
-}
+Picture Load(const fs::path& file) { return testsupport::LoadPicture(file); }
 
 class WindowScreenshotTest : public ::testing::Test {
  protected:
@@ -50,17 +29,7 @@ class WindowScreenshotTest : public ::testing::Test {
     std::vector<std::string> args{RedlineExecutable().string(), "--windowed", "640x360", "--data-dir",
                                   (dir / "data").string()};
     args.insert(args.end(), options.begin(), options.end());
-    const fs::path audio = dir.WriteFile("alsoft.conf", "drivers = null\n");
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    testsupport::ChildProcess p(args,
-                                {"DISPLAY=" + display.display(), "LIBGL_ALWAYS_SOFTWARE=1",
-                                 // Silent but working sound, whatever the machine has.
-                                 "ALSOFT_CONF=" + audio.string(),
-                                 // X, D-Bus and Mesa keep memory to the end of the process, which
-                                 // leak checking would report as ours.
-                                 std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                                     "detect_leaks=0"},
-                                dir.path());
+    testsupport::ChildProcess p(args, testsupport::WindowedEnvironment(display.display(), dir.path()), dir.path());
     const int code = p.Wait(240);
     terminal = p.Stderr();
     return code;
