@@ -252,7 +252,9 @@ TEST_F(RaceHudTest, PositionShowsInRacesWithThePlayersRowOnly) {
     UiIngameInfo* hud = OpenHud();
     EXPECT_EQ(Shown(hud->_positionContainer), c.shown);
     EXPECT_EQ(hud->_playersNumberText->text(), c.riders);
-    if (c.shown) EXPECT_EQ(hud->_positionCountText->text(), std::to_string(c.ghosts + 1));
+    if (c.shown) {
+      EXPECT_EQ(hud->_positionCountText->text(), std::to_string(c.ghosts + 1));
+    }
     // Ghost races mark each opponent over the road; training does not.
     const size_t markers = FindObjectsOfType<EnemyInfo>().size();
     EXPECT_EQ(markers, c.race == eRaceMode::Quickmatch ? static_cast<size_t>(c.ghosts) : 0u);
