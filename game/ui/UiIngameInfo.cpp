@@ -30,10 +30,6 @@ constexpr float kNoticeSeconds = 3.0f;
 constexpr float kCheckpointSeconds = 2.0f;
 constexpr float kDrunkDriverSeconds = 5.0f;
 
-// Figures are written the way the player's language writes them.
-std::string Number(float value, const char* format) {
-  return FormatNumber(value, format, LanguageUtils::CultureOf(LanguageSettings::currenLanguage()));
-}
 
 void Show(GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
@@ -58,6 +54,9 @@ Color UiIngameInfo::ClockColor(float seconds) {
 }
 
 void UiIngameInfo::Start() {
+  // Read once per screen: reading the language loads its configuration, and
+  // the pause screen that could change it opens the HUD anew.
+  _culture = LanguageUtils::CultureOf(LanguageSettings::currenLanguage());
   _drunkDriverListener = GameMessenger::AddListener(GameMessageType::drunkdriverspawn, [this] { OnDrunkDriverSpawn(); });
   Game* game = Game::Instance();
   _game = game;
@@ -124,7 +123,7 @@ void UiIngameInfo::ReadOuts(float dt) {
   ScoresManager* scores = ScoresManager::Instance();
   if (bike) {
     _lastVelocity += (bike->Speedometer().KPH - _lastVelocity) * Mathf::Clamp(dt, 0.0f, 1.0f);
-    SetText(_velocityText.get(), Number(_lastVelocity, "n0"));
+    SetText(_velocityText.get(), FormatNumber(_lastVelocity, "n0", _culture));
     const float maxRpm = bike->Engine().OriginalMaxRPM();
     const float b = maxRpm > 0.0f ? bike->Engine().RPM / maxRpm * kRevFill : 0.0f;
     if (std::fabs(b - _lastFill) > 0.005f) {
@@ -134,12 +133,13 @@ void UiIngameInfo::ReadOuts(float dt) {
   }
   if (BikeNitro* nitro = _BikeNitro.get(); nitro && nitro->getMaxCarga() > 0.0f)
     if (Image* gauge = _nitroLevel.get()) gauge->setFillAmount(nitro->Carga() / nitro->getMaxCarga() * kNitroFill);
-  SetText(_distanceText.get(), Number(static_cast<float>(scores ? scores->Distance() : 0) / 1000.0f, "n1"));
+  const float km = static_cast<float>(scores ? scores->Distance() : 0) / 1000.0f;
+  SetText(_distanceText.get(), FormatNumber(km, "n1", _culture));
   if (Text* clock = _timerText.get()) {
     if (game.GameModeConfig().Game != eGameMode::Race) clock->setColor(ClockColor(game.Timer()));
-    SetText(clock, Number(game.Timer(), "n1"));
+    SetText(clock, FormatNumber(game.Timer(), "n1", _culture));
   }
-  SetText(_scoreText.get(), Number(static_cast<float>(scores ? scores->Score().Total : 0), "n0"));
+  SetText(_scoreText.get(), FormatNumber(static_cast<float>(scores ? scores->Score().Total : 0), "n0", _culture));
   if (_isRace) {
     const BikeRaceInfo* row = PlayerRow(game);
     Show(_positionContainer.get(), row != nullptr);
@@ -153,7 +153,7 @@ void UiIngameInfo::TimedNotice(float total, float& shownTotal, float& timer, Gam
     Show(container, true);
     timer = kNoticeSeconds;
     shownTotal = total;
-    SetText(text, Number(total, "n1") + "s");
+    SetText(text, FormatNumber(total, "n1", _culture) + "s");
   } else if (timer > 0.0f) {
     timer -= dt;
   } else {
@@ -175,7 +175,7 @@ void UiIngameInfo::Notices(float dt) {
   if (overtakes != _overtakes) {
     _overtakes = overtakes;
     Show(_overtakesContainer.get(), true);
-    SetText(_overtakesCountText.get(), Number(static_cast<float>(overtakes), "n0"));
+    SetText(_overtakesCountText.get(), FormatNumber(static_cast<float>(overtakes), "n0", _culture));
     const BikeNitro* nitro = _BikeNitro.get();
     const bool nearlyFull = nitro && nitro->Carga() > nitro->getMaxCarga() * 0.99f;
     Show(_nitroRecargaObject.get(), !nearlyFull);

@@ -14,6 +14,7 @@
 #include "engine/core/Messenger.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/format/NumberFormat.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -94,6 +95,7 @@ class UiIngameInfo : public engine::MonoBehaviour {
   bool deactivateDrunkNotice = false;
   bool _drunkDriverNotice = false;
   bool _isRace = false;
+  engine::Culture _culture = engine::Culture::Invariant;  // how the player's language writes figures
 
   engine::RoutineHandle _hideOvertakes;
   engine::Subscription _drunkDriverListener;
