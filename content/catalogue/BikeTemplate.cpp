@@ -27,6 +27,7 @@
 #include "game/riding/CarController.h"
 #include "game/riding/CarLights.h"
 #include "game/riding/OvertakeCollider.h"
+#include "game/world/LightProbeFix.h"
 
 using namespace engine;
 
@@ -273,6 +274,8 @@ void BuildBikeTemplate(GameObject& root, const BikeBuild& build, CarController& 
   collider->setCenter(shape.colliderCenter);
   collider->setSize(shape.colliderSize);
   bike._collider = collider;
+  // The whole bike is lit from the probe layout beside the road.
+  colliderObject->AddComponent<LightProbeFix>()->_meshParents = {r};
   bike._roadLayer = GameLayers::RoadMask;
 
   bike.wheelF = MakeWheel("Front", r, shape.wheelbase * 0.5f, build, materials, true);

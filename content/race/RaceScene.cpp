@@ -8,6 +8,7 @@
 
 #include "content/core/SceneShapes.h"
 #include "content/ui/SceneSteps.h"
+#include "content/world/RoadModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -26,7 +27,6 @@
 #include "game/race/Game.h"
 #include "game/riding/CameraController.h"
 #include "game/ui/GuiManager.h"
-#include "game/world/LightmapReferences.h"
 
 using namespace engine;
 
@@ -119,7 +119,7 @@ constexpr Lighting kNight{{0.04f, 0.05f, 0.10f, 1.0f}, {0.5f, 0.5f, 0.5f, 1.0f},
 
 // The light, ambient, fog and sky of one look, with the lighting registry
 // the race waits for (the weather controller comes with its own step).
-void BuildLighting(const Lighting& look) {
+void BuildLighting(const Lighting& look, bool night) {
   RenderSettings::setSkyboxColor(look.sky);
   RenderSettings::setAmbientLight(look.ambient);
   RenderSettings::setFog(true);
@@ -135,13 +135,13 @@ void BuildLighting(const Lighting& look) {
   light->setColor(look.sun);
   light->setIntensity(look.sunIntensity);
 
-  GameObject::Create("LightmapReferences")->AddComponent<LightmapReferences>();
+  BuildLightmapRegistry(night);
 }
 
 const bool registered = [] {
   AddSceneStep("SceneInGame", BuildRace);
-  AddSceneStep("SceneInGameDay", [] { BuildLighting(kDay); });
-  AddSceneStep("SceneInGameNight", [] { BuildLighting(kNight); });
+  AddSceneStep("SceneInGameDay", [] { BuildLighting(kDay, false); });
+  AddSceneStep("SceneInGameNight", [] { BuildLighting(kNight, true); });
   // The race load adds the night scene when the race set up runs at night.
   GuiManager::SetNightModeSource([] {
     Game* game = Game::Instance();

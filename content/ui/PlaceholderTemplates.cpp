@@ -2,6 +2,7 @@
 // game but is not made yet; each template here only shows the screen's name,
 // marked as a placeholder, with a back action, so that the flow between
 // screens runs end to end. A screen's real template replaces its entry here.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/ads/crosspromotion/CrossPromotionMenuLink.h"
+#include "game/core/Configuration.h"
 #include "game/core/DailyGiftManager.h"
+#include "game/core/GameModeConfiguration.h"
 #include "game/store/PushiapManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
@@ -79,6 +83,36 @@ UiPlaceholderScreen* BuildPlaceholder(GameObject& root, Back back) {
   return screen;
 }
 
+// Until the main menu is made: marked buttons, in a column on the left (the
+// offer buttons take the right), that start a training race and each
+// endless mode straight away.
+void AddRaceButtons(GameObject& root) {
+  struct Race {
+    const char* name;
+    const char* caption;
+    eGameMode mode;
+  };
+  const Race races[] = {
+      {"ButtonTraining", "Training (placeholder)", eGameMode::Race},
+      {"ButtonOneWay", "One way (placeholder)", eGameMode::OneWay},
+      {"ButtonTwoWay", "Two way (placeholder)", eGameMode::TwoWay},
+  };
+  for (size_t i = 0; i < std::size(races); ++i) {
+    const Race race = races[i];
+    Button* button = AddButton(race.name, root.transform(), "", {0.0f, 0.5f}, {0.0f, 0.5f},
+                               {180.0f, 90.0f - 110.0f * static_cast<float>(i)}, {300.0f, 90.0f}, colors::kPlaceholder,
+                               [mode = race.mode] {
+                                 GameModeConfiguration& modes = Configuration::Instance().GameMode();
+                                 modes.SetStoryMode(0);
+                                 modes.setGameMode(mode);
+                                 if (mode == eGameMode::Race) modes.setRaceMode(eRaceMode::RaceIA);
+                                 if (GuiManager* gui = GuiManager::Instance()) gui->LoadScene(eScenes::SceneInGame);
+                               });
+    GameObject* label = FillChild("Caption", button->transform());
+    AddLabel(*label, 26, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold)->setText(race.caption);
+  }
+}
+
 void BuildPopupPlaceholder(GameObject& root, const std::string& name) {
   BuildGenericPopUp(root, colors::kPlaceholder);
   // Marks the popup as a placeholder; it has no back of its own.
@@ -108,6 +142,7 @@ const bool registered = [] {
     AddMenuOfferButtons(root);
     // The cross-promotion view shows over the menu while it is open.
     root.AddComponent<CrossPromotionMenuLink>();
+    AddRaceButtons(root);
   });
   for (const char* name : kPopupScreens) {
     std::string n(name);

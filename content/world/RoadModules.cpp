@@ -25,7 +25,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/world/LightmapPrefab.h"
+#include "game/world/ObjectDeactivator.h"
 #include "game/world/RoadDestroyer.h"
+#include "game/world/RoadLightProbeFix.h"
 #include "game/world/RoadLightController.h"
 #include "game/world/RoadLights.h"
 #include "game/world/RoadTypeEnvironment.h"
@@ -609,8 +612,16 @@ GameObject* Shared(GameObject* part, const char* name, eRoadType kind) {
   return part;
 }
 
-void Assemble(GameObject& root, eRoadType kind, Parts& p) {
+// Tunnels are dark by day: bikes switch their lamps on through them.
+bool IsTunnel(eRoadType kind) {
+  return kind == eRoadType::canyon_tunnelA || kind == eRoadType::canyon_tunnelB || kind == eRoadType::canyon_tunnel;
+}
+
+// `id` is the module's place in the template list: its lightmap reference
+// and its strip of the probe layout beside the road.
+void Assemble(GameObject& root, eRoadType kind, int id, Parts& p) {
   root.AddComponent<RoadTypeEnvironment>()->environment = kind;
+  root.AddComponent<LightmapPrefab>()->lightmapID = id;
   Transform* t = root.transform();
 
   GameObject* road = Shared(MeshPart("Road", t, p.road), "Road", kind);
@@ -631,12 +642,16 @@ void Assemble(GameObject& root, eRoadType kind, Parts& p) {
   trigger->setIsTrigger(true);
   trigger->setCenter({0.0f, 2.0f, 0.5f});
   trigger->setSize({14.0f, 4.0f, 1.0f});
+  auto* probes = entry->AddComponent<RoadLightProbeFix>();
+  probes->shadowOffset = {0.0f, 0.0f, static_cast<float>(id) * kLength};
+  probes->_turnLightsOn = IsTunnel(kind);
 
   GameObject* lamps = MeshPart("Lamps", t, p.lamps);
   GameObject* lights = MeshPart("Lights", lamps->transform(), p.glow, true);
   lights->SetActive(false);
   lamps->AddComponent<RoadLights>()->lights = lights;
-  if (!p.signs.empty()) Shared(MeshPart("Signs", t, p.signs, true), "Signs", kind);
+  // The neon signs are extra: slow machines go without them.
+  if (!p.signs.empty()) Shared(MeshPart("Signs", t, p.signs, true), "Signs", kind)->AddComponent<ObjectDeactivator>();
 
   for (auto& half : p.scenery)
     for (MeshBatch& side : half)
@@ -768,12 +783,13 @@ std::string Path(const Template& t) { return std::string(kFolder) + "/" + t.name
 const bool registered = [] {
   LayerMask::SetLayerName(kRoadLayer, "Road");
   for (const Template& t : kTemplates) {
-    Resources::RegisterTemplate(Path(t), [&t](GameObject& root) {
+    const int id = static_cast<int>(&t - kTemplates);
+    Resources::RegisterTemplate(Path(t), [&t, id](GameObject& root) {
       root.setName(t.name);
       Parts parts(Seed(t.name));
       MainRoad(parts);
       t.dress(parts);
-      Assemble(root, t.kind, parts);
+      Assemble(root, t.kind, id, parts);
     });
   }
   return true;

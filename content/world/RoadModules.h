@@ -16,4 +16,8 @@ inline constexpr int kRoadLayer = 8;
 // registry's list of road modules.
 std::vector<engine::Ref<engine::GameObject>> RoadModuleTemplates();
 
+// The lighting scene's lightmap registry with one hidden reference piece
+// per road module, carrying the baked placement of the day or night look.
+void BuildLightmapRegistry(bool night);
+
 }  // namespace content

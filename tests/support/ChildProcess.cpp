@@ -167,4 +167,12 @@ VirtualDisplay::~VirtualDisplay() {
   if (!WaitPid(pid_, 10, status)) Kill(pid_);
 }
 
+std::vector<std::string> WindowedEnvironment(const std::string& display, const std::filesystem::path& dir) {
+  const std::filesystem::path audio = dir / "alsoft.conf";
+  std::ofstream(audio) << "drivers = null\n";
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_CONF=" + audio.string(),
+          std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0"};
+}
+
 }  // namespace testsupport

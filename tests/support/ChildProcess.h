@@ -70,4 +70,9 @@ class VirtualDisplay {
   std::string error_;
 };
 
+// The environment of the game in a window on `display`: Mesa's software
+// OpenGL, silent but working sound (a sound configuration is written to
+// `dir`) and no leak report of what X, D-Bus and Mesa keep to the end.
+std::vector<std::string> WindowedEnvironment(const std::string& display, const std::filesystem::path& dir);
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -35,6 +36,18 @@ size_t DistinctColours(const Picture& p) {
   for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
     colours.insert((p.rgba[i] >> 4) << 8 | (p.rgba[i + 1] >> 4) << 4 | (p.rgba[i + 2] >> 4));
   return colours.size();
+}
+
+double DifferingShare(const Picture& a, const Picture& b, int tolerance) {
+  if (a.width != b.width || a.height != b.height || a.rgba.empty()) return 1.0;
+  size_t differing = 0;
+  for (size_t i = 0; i + 3 < a.rgba.size(); i += 4)
+    for (size_t c = 0; c < 3; ++c)
+      if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > tolerance) {
+        ++differing;
+        break;
+      }
+  return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
 }
 
 }  // namespace testsupport

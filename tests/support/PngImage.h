@@ -1,6 +1,8 @@
 #pragma once
 // Tiny PNG files made in tests (through stb_image_write), for loaders of
-// pictures from disk or from the network; and screenshots read back.
+// pictures from disk or from the network; and pictures read back from the
+// game's screenshots.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,5 +26,8 @@ Picture LoadPicture(const std::filesystem::path& file);
 
 // Colours told apart at 4 bits a channel (a blank picture has one or two).
 size_t DistinctColours(const Picture& p);
+// The share of pixels (0..1) whose colour differs between two pictures of
+// one size by more than `tolerance` in some channel; 1 for sizes that differ.
+double DifferingShare(const Picture& a, const Picture& b, int tolerance = 16);
 
 }  // namespace testsupport

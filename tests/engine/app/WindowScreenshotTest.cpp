@@ -26,17 +26,7 @@ class WindowScreenshotTest : public ::testing::Test {
     std::vector<std::string> args{RedlineExecutable().string(), "--windowed", "640x360", "--data-dir",
                                   (dir / "data").string()};
     args.insert(args.end(), options.begin(), options.end());
-    const fs::path audio = dir.WriteFile("alsoft.conf", "drivers = null\n");
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    testsupport::ChildProcess p(args,
-                                {"DISPLAY=" + display.display(), "LIBGL_ALWAYS_SOFTWARE=1",
-                                 // Silent but working sound, whatever the machine has.
-                                 "ALSOFT_CONF=" + audio.string(),
-                                 // X, D-Bus and Mesa keep memory to the end of the process, which
-                                 // leak checking would report as ours.
-                                 std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                                     "detect_leaks=0"},
-                                dir.path());
+    testsupport::ChildProcess p(args, testsupport::WindowedEnvironment(display.display(), dir.path()), dir.path());
     const int code = p.Wait(240);
     terminal = p.Stderr();
     return code;
