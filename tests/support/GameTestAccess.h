@@ -63,9 +63,6 @@ struct GameTestAccess {
     return standings;
   }
   static void SetCamera(Game& game, CameraController* camera) { game._camera = camera; }
-  static void SetOpponents(Game& game, const std::vector<CarController*>& bikes) {
-    game._OpponentBikeControllers.assign(bikes.begin(), bikes.end());
-  }
   static void SetStandings(Game& game, BikeRaceInfoController* standings) { game._bikeRaceInfoController = standings; }
   static void SetPlayer(Game& game, CarController* bike) {
     game._playerBikeController = bike;

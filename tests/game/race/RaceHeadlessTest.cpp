@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <string>
@@ -58,6 +59,16 @@ RunResult RunRedline(const std::string& args) {
   std::ifstream err(errFile);
   run.err.assign(std::istreambuf_iterator<char>(err), {});
   return run;
+}
+
+// Runs each argument line in its own process, all at once (the headless
+// races of a seed table are independent), and answers in the given order.
+std::vector<RunResult> RunRedlineAll(const std::vector<std::string>& argLines) {
+  std::vector<std::future<RunResult>> runs;
+  for (const std::string& args : argLines) runs.push_back(std::async(std::launch::async, RunRedline, args));
+  std::vector<RunResult> results;
+  for (auto& run : runs) results.push_back(run.get());
+  return results;
 }
 
 // The result line's fields as key and value, in their order; empty when
@@ -163,10 +174,14 @@ std::vector<std::map<std::string, float>> BikesLines(const RunResult& run) {
 // Training through the seeded traffic of ten seeds, the player's bike left
 // standing: the computer bike reaches the line in most of them.
 TEST(RaceHeadlessTest, TheComputerBikeReachesTheLineThroughTraffic) {
+  std::vector<std::string> args;
+  for (int seed = 0; seed < 10; ++seed)
+    args.push_back("--race training --trace-race --race-seconds 200 --seed " + std::to_string(seed));
+  const std::vector<RunResult> runs = RunRedlineAll(args);
   int there = 0;
   for (int seed = 0; seed < 10; ++seed) {
     SCOPED_TRACE(seed);
-    const RunResult run = RunRedline("--race training --trace-race --race-seconds 200 --seed " + std::to_string(seed));
+    const RunResult& run = runs[seed];
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = BikesLines(run);
     ASSERT_GT(lines.size(), 100u);
@@ -185,10 +200,14 @@ TEST(RaceHeadlessTest, TheComputerBikeReachesTheLineThroughTraffic) {
 
 // The same seeds with --autopilot: the player's bike reaches the line.
 TEST(RaceHeadlessTest, TheAutopilotReachesTheLineThroughTraffic) {
+  std::vector<std::string> args;
+  for (int seed = 0; seed < 10; ++seed)
+    args.push_back("--race training --autopilot --camera first-person --seed " + std::to_string(seed));
+  const std::vector<RunResult> runs = RunRedlineAll(args);
   int there = 0;
   for (int seed = 0; seed < 10; ++seed) {
     SCOPED_TRACE(seed);
-    const RunResult run = RunRedline("--race training --autopilot --camera first-person --seed " + std::to_string(seed));
+    const RunResult& run = runs[seed];
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string result = Field(run.last(), "result");
     if (result == "won" || result == "lost") ++there;

@@ -243,7 +243,7 @@ TEST_F(RaceHudTest, PositionShowsInRacesWithThePlayersRowOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CarController* player = StillBike({0.0f, 0.0f, 100.0f});
-    std::vector<CarController*> opponents;
+    std::vector<Ref<CarController>> opponents;
     for (int i = 0; i < c.ghosts; ++i) opponents.push_back(StillBike({2.0f, 0.0f, 110.0f + 10.0f * i}, true));
     GameTestAccess::SetPlayer(game(), player);
     GameTestAccess::SetOpponents(game(), opponents);
@@ -259,7 +259,7 @@ TEST_F(RaceHudTest, PositionShowsInRacesWithThePlayersRowOnly) {
     const size_t markers = FindObjectsOfType<EnemyInfo>().size();
     EXPECT_EQ(markers, c.race == eRaceMode::Quickmatch ? static_cast<size_t>(c.ghosts) : 0u);
     DestroyImmediate(hud->gameObject());
-    for (CarController* bike : opponents) DestroyImmediate(bike->gameObject());
+    for (const Ref<CarController>& bike : opponents) DestroyImmediate(bike->gameObject());
     DestroyImmediate(player->gameObject());
     if (auto* standings = FindObjectOfType<BikeRaceInfoController>()) DestroyImmediate(standings->gameObject());
   }
@@ -305,7 +305,7 @@ TEST_F(RaceHudTest, AMarkerHidesWhileItsOpponentIsBehind) {
 
 TEST_F(RaceHudTest, StoryOpponentsAreColouredByTheirIndexOnTheBar) {
   CarController* player = StillBike({0.0f, 0.0f, 55.0f});
-  std::vector<CarController*> opponents;
+  std::vector<Ref<CarController>> opponents;
   for (int i = 0; i < 5; ++i) opponents.push_back(StillBike({2.0f, 0.0f, 55.0f + 100.0f * i}, true));
   GameTestAccess::SetOpponents(game(), opponents);
   GameTestAccess::SetMode(game(), eGameMode::Race, eRaceMode::Quickmatch);
