@@ -1,30 +1,14 @@
 // Preferences: the cost of one end-of-frame Save and of one read.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchDir.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
-
-class BenchDir {
- public:
-  BenchDir() {
-    char pattern[] = "/tmp/redline-prefs-bench-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  std::filesystem::path db() const { return path_ / engine::PrefsStore::kFileName; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::vector<std::string> KeyNames(int count) {
   std::vector<std::string> keys;
@@ -35,9 +19,9 @@ std::vector<std::string> KeyNames(int count) {
 // A Save after 300 keys changed (a race result, unlocks and totals), against
 // a store that already holds them. Target: under 5 ms.
 void BM_SaveChanged300(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir{"prefs-bench"};
   engine::PrefsStore store;
-  if (!store.Open(dir.db())) {
+  if (!store.Open(dir.path() / engine::PrefsStore::kFileName)) {
     state.SkipWithError("cannot open the store");
     return;
   }
@@ -65,9 +49,9 @@ BENCHMARK(BM_SaveChanged300)->Unit(benchmark::kMillisecond);
 
 // A GetInt hit with a literal key, as game code reads it. Target: under 100 ns.
 void BM_GetIntHit(benchmark::State& state) {
-  BenchDir dir;
+  BenchDir dir{"prefs-bench"};
   engine::PrefsStore store;
-  if (!store.Open(dir.db())) {
+  if (!store.Open(dir.path() / engine::PrefsStore::kFileName)) {
     state.SkipWithError("cannot open the store");
     return;
   }

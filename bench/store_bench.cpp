@@ -3,12 +3,12 @@
 // writes the inventory to the preferences and flushes them. A third figure
 // reads the image alone, without the restore's save.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchDir.h"
 #include "engine/config/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,22 +18,6 @@
 #include "game/store/library/StoreInventorySerializer.h"
 
 namespace {
-
-class BenchDir {
- public:
-  BenchDir() {
-    char pattern[] = "/tmp/redline-store-bench-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A started store in a world of its own, owning one of everything and a
 // large coin balance.
@@ -61,7 +45,7 @@ class FullStore {
   MyStore& store() { return *store_; }
 
  private:
-  BenchDir dir_;
+  BenchDir dir_{"store-bench"};
   std::unique_ptr<engine::World> world_;
   MyStore* store_ = nullptr;
 };

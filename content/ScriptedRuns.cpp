@@ -136,7 +136,8 @@ const bool registered = [] {
   RunnerExtensions::AddOption(
       {kUiScriptOption, true,
        "once the menu shows, run the steps of the file VALUE, one a line:\n"
-       "                      open NAME, press PATH, back, wait N (frames) or wait Ss (game\n"
+       "                      open NAME, press PATH, drag PATH X0 Y0 X1 Y1 N, type PATH TEXT,\n"
+       "                      back, wait N (frames) or wait Ss (game\n"
        "                      seconds), expect NAME, shown PATH, hidden PATH, texts, screens,\n"
        "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], quest-event\n"
        "                      NAME N, screenshot FILE, quit; \"**\" in PATH stands for any\n"

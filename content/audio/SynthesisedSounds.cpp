@@ -154,6 +154,7 @@ bool RegisterInterfaceSounds() {
   engine::AudioClipRegistry::Register("Sounds/UiButton", MakeBlip("UiButton", 0.05, 1800.0, 0.012));
   engine::AudioClipRegistry::Register("Sounds/UiScroll", MakeBlip("UiScroll", 0.03, 1200.0, 0.006));
   engine::AudioClipRegistry::Register("Sounds/UiBuy", MakeChime());
+  engine::AudioClipRegistry::Register("Sounds/UiUpgrade", MakeBlip("UiUpgrade", 0.12, 2400.0, 0.04));
   return true;
 }
 

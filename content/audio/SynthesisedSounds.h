@@ -3,7 +3,7 @@
 // ship with the game). Each clip is made once per run, on first use.
 //
 // Interface sounds are registered for AudioClip::Load under
-//   "Sounds/UiButton", "Sounds/UiScroll", "Sounds/UiBuy".
+//   "Sounds/UiButton", "Sounds/UiScroll", "Sounds/UiBuy", "Sounds/UiUpgrade".
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

@@ -12,6 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -20,6 +22,7 @@
 #include "game/riding/BikeIngameData.h"
 #include "game/riding/BikeNitro.h"
 #include "game/riding/CarController.h"
+#include "game/riding/CarLights.h"
 #include "game/riding/OvertakeCollider.h"
 
 using namespace engine;
@@ -163,6 +166,9 @@ struct Materials {
   std::shared_ptr<Material> seat = MakeMaterial("Seat", {0.10f, 0.09f, 0.08f, 1.0f});
   std::shared_ptr<Material> tyre = MakeMaterial("Tyre", {0.06f, 0.06f, 0.06f, 1.0f});
   std::shared_ptr<Material> flame = MakeMaterial("Flame", {1.0f, 0.55f, 0.08f, 1.0f}, "Unlit/Color");
+  std::shared_ptr<Material> headFlare = MakeMaterial("HeadFlare", {1.0f, 0.97f, 0.85f, 1.0f}, "Unlit/Color");
+  std::shared_ptr<Material> tailFlare = MakeMaterial("TailFlare", {1.0f, 0.12f, 0.08f, 1.0f}, "Unlit/Color");
+  std::shared_ptr<Material> dash = MakeMaterial("DashboardGlow", {0.35f, 0.75f, 1.0f, 1.0f});
 
   const std::shared_ptr<Material>& of(Paint p) const {
     switch (p) {
@@ -208,6 +214,43 @@ Wheel MakeWheel(const std::string& name, Transform* root, float z, const BikeBui
   wheel.collider = collider;
   wheel.isFront = front;
   return wheel;
+}
+
+// The head and tail lamps with their flares and the dashboard's glow.
+void AddLights(GameObject& root, const StyleShape& shape, const Materials& materials) {
+  Transform* r = root.transform();
+  auto* lights = root.AddComponent<CarLights>();
+
+  const Vector3 head = shape.handlebar + Vector3{0.0f, 0.05f, 0.20f};
+  GameObject* front = GameObject::Create("FrontLight", r);
+  front->transform()->setLocalPosition(head);
+  front->transform()->setLocalRotation(Quaternion::Euler(8.0f, 0.0f, 0.0f));
+  auto* lamp = front->AddComponent<Light>();
+  lamp->setType(LightType::Spot);
+  lamp->setColor({1.0f, 0.96f, 0.85f, 1.0f});
+  lamp->setIntensity(2.0f);
+  lamp->setRange(40.0f);
+  lamp->setSpotAngle(50.0f);
+  lights->frontLights.push_back(lamp);
+
+  const Vector3 tail{0.0f, shape.seatHeight + 0.05f, -shape.wheelbase * 0.62f};
+  GameObject* rear = GameObject::Create("RearLight", r);
+  rear->transform()->setLocalPosition(tail);
+  auto* tailLamp = rear->AddComponent<Light>();
+  tailLamp->setColor({1.0f, 0.1f, 0.05f, 1.0f});
+  tailLamp->setRange(4.0f);
+  lights->rearLights.push_back(tailLamp);
+
+  GameObject* headFlare = Visual("FlareFront", r, Mesh::Sphere(0.10f, 10), materials.headFlare, head);
+  headFlare->AddComponent<LensFlare>();
+  GameObject* tailFlare = Visual("FlareRear", r, Mesh::Sphere(0.06f, 8), materials.tailFlare, tail);
+  tailFlare->AddComponent<LensFlare>()->setColor({1.0f, 0.2f, 0.1f, 1.0f});
+  lights->_flares = {headFlare, tailFlare};
+
+  // Seen from the first-person view, just behind the handlebar.
+  GameObject* glow = Visual("DashboardGlow", r, Mesh::Box({0.22f, 0.02f, 0.10f}), materials.dash,
+                            shape.handlebar + Vector3{0.0f, 0.06f, -0.08f}, {-25.0f, 0.0f, 0.0f});
+  lights->_dashboardLights.push_back(glow);
 }
 
 }  // namespace
@@ -265,6 +308,7 @@ void BuildBikeTemplate(GameObject& root, const BikeBuild& build, CarController& 
   overtake->AddComponent<OvertakeCollider>();
 
   root.AddComponent<BikeIngameData>();
+  AddLights(root, shape, materials);
 }
 
 }  // namespace content

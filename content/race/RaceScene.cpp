@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/core/SceneShapes.h"
 #include "content/ui/SceneSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -37,18 +38,7 @@ namespace {
 constexpr float kInitialTime = 40.0f;
 
 std::shared_ptr<Material> Unlit(const std::string& name, const Color& color) {
-  auto m = Material::Create("Unlit", name);
-  m->setColor(color);
-  return m;
-}
-
-GameObject* Shape(const std::string& name, Transform* parent, const Vector3& size, const Vector3& at,
-                  const std::shared_ptr<Material>& material) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->setLocalPosition(at);
-  go->AddComponent<MeshFilter>()->setSharedMesh(Mesh::Box(size));
-  go->AddComponent<MeshRenderer>()->setSharedMaterial(material);
-  return go;
+  return ColourMaterial("Unlit", name, color);
 }
 
 // The ride camera's views (framed for 1280x720), its first-person curves,
@@ -71,7 +61,7 @@ void BuildRideCamera(GameObject& cameraObject) {
   GameObject* lines = GameObject::Create("VelocidadNitro", cam);
   for (int i = 0; i < 6; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
-    Shape("Line" + std::to_string(i), lines->transform(), {0.02f, 0.02f, 3.0f},
+    BoxShape("Line" + std::to_string(i), lines->transform(), {0.02f, 0.02f, 3.0f},
           {side * (0.9f + 0.25f * static_cast<float>(i / 2)), -0.4f + 0.35f * static_cast<float>(i / 2), 6.0f}, streak);
   }
   rider->VelocidadNitro = lines;
@@ -80,7 +70,7 @@ void BuildRideCamera(GameObject& cameraObject) {
   auto* effect = speed->AddComponent<VelocityEffect>();
   GameObject* dust = GameObject::Create("SpeedDust", speed->transform());
   for (int i = 0; i < 8; ++i)
-    Shape("Mote" + std::to_string(i), dust->transform(), {0.15f, 0.15f, 2.5f},
+    BoxShape("Mote" + std::to_string(i), dust->transform(), {0.15f, 0.15f, 2.5f},
           {-12.0f + 3.4f * static_cast<float>(i), -17.0f + static_cast<float>(i % 3), -20.0f + 2.0f * static_cast<float>(i)},
           streak);
   effect->_VelocityEffect = dust;

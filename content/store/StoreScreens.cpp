@@ -94,13 +94,6 @@ Text* ButtonCaption(Button* button, const std::string& name) {
   return AddLabel(*caption, 28, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
 }
 
-template <class T> std::function<void()> Call(T* component, void (T::*method)()) {
-  Ref<T> self(component);
-  return [self, method] {
-    if (T* c = self.get()) (c->*method)();
-  };
-}
-
 // ---- the store ----
 
 void BuildStoreButton(GameObject& item) {

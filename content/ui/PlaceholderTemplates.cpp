@@ -34,7 +34,6 @@ struct Placeholder {
 // the race screens) close. The race's own placeholders are in
 // content/race/RaceScreens.cpp.
 const std::vector<Placeholder> kScreens = {
-    {"UiMotoSelection", Back::ToMainMenu},
     {"UiCharacterSelection", Back::ToMainMenu},
     {"UiUserProfile", Back::ToMainMenu},
     {"UiMenuMap", Back::ToMainMenu},

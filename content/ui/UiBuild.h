@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
@@ -71,6 +72,14 @@ engine::Button* AddCloseButton(const std::string& name, engine::Transform* windo
 // smaller of the width and height ratios, so the layout always fits the
 // screen; answers its transform, the parent of the UI.
 engine::Transform* OverlayCanvas(const std::string& name);
+
+// A button action that calls `method` on `component` while it lives.
+template <class T> std::function<void()> Call(T* component, void (T::*method)()) {
+  engine::Ref<T> self(component);
+  return [self, method] {
+    if (T* c = self.get()) (c->*method)();
+  };
+}
 
 // A screen's root: a rect filling the canvas, the tag "Gui" and the
 // LanguageSettings that applies the language to its texts.

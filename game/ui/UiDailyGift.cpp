@@ -8,15 +8,10 @@
 #include "game/riding/CarController.h"
 #include "game/riding/CarDriver.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/UISoundController.h"
 #include "game/ui/UiDailyGift_Item.h"
 #include "game/ui/localisation/LanguageSettings.h"
 #include "game/ui/localisation/LanguageUtils.h"
-// The menu sounds come with the garage's widgets; without them the screen
-// closes silently.
-#if __has_include("game/ui/UISoundController.h")
-#include "game/ui/UISoundController.h"
-#define REDLINE_HAS_UI_SOUNDS 1
-#endif
 
 using namespace engine;
 
@@ -96,9 +91,7 @@ void UiDailyGift::Update() {
 
 void UiDailyGift::goBack() {
   if (_closed) return;
-#ifdef REDLINE_HAS_UI_SOUNDS
   if (UISoundController* sounds = UISoundController::Instance()) sounds->playScrollSound();
-#endif
   GuiManager* gui = GuiManager::Instance();
   if (!gui) return;
   _closed = true;

@@ -7,6 +7,11 @@
 // Steps (blank lines and lines starting with # are skipped):
 //   open NAME            GuiManager.ChangeGui(NAME)
 //   press PATH           a tap on the centre of the active object at PATH
+//   drag PATH X0 Y0 X1 Y1 N
+//                        a finger down at (X0, Y0) of the object's rect (as
+//                        fractions, (0, 0) lower-left), moved evenly to
+//                        (X1, Y1) over N frames, then lifted
+//   type PATH TEXT       focuses the input field at PATH and types TEXT
 //   back                 the back key, pressed once
 //   wait N               N frames
 //   wait Ss              S seconds of game time ("wait 5.5s")
@@ -31,6 +36,15 @@
 // for any chain of objects, even none ("**/goBack"). The run goes on when
 // the script ends without quit. A step that cannot be done stops the script with
 // "ui-script:LINE: STEP: reason".
+//
+// More steps are added from anywhere with UiScript::AddVerb, at static
+// initialisation, each in one place:
+//
+//   engine::Routine RunOffer(UiScriptRunner& runner, const UiScriptStep& step) {
+//     if (...) { runner.Fail(step, "no such pack"); co_return; }
+//     co_await engine::NextFrame();
+//   }
+//   const bool added = UiScript::AddVerb({"offer", "offer PACK", UiScript::NeedsValue, RunOffer});
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,6 +53,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 struct UiScriptStep {
   int line = 0;
@@ -48,8 +63,34 @@ struct UiScriptStep {
   std::string rest;               // everything after the verb, trimmed
 };
 
+class UiScriptRunner;
+
+// One kind of step: its verb, how it is written (for messages), the check of
+// its words and what it does. Both are plain functions (lambdas without
+// captures): a step's routine lives as long as the runner.
+struct UiScriptVerb {
+  using Check = std::string (*)(const UiScriptStep& step);
+  using Run = engine::Routine (*)(UiScriptRunner& runner, const UiScriptStep& step);
+
+  std::string name;
+  std::string usage;
+  Check check = nullptr;  // why the words are wrong, "" when right; none: any words
+  Run run = nullptr;
+};
+
 class UiScript {
  public:
+  // Adds a kind of step; false (logged) for a verb that exists already or
+  // one without a routine.
+  static bool AddVerb(UiScriptVerb verb);
+  // The kind of step of a verb, or none.
+  static const UiScriptVerb* FindVerb(std::string_view name);
+
+  // Checks for AddVerb: the verb alone; a value after it.
+  static std::string NoWords(const UiScriptStep& step);
+  static std::string NeedsValue(const UiScriptStep& step);
+
+
   // Nothing, with `error` set ("ui-script:LINE: STEP: reason"), for a step
   // that is not one of the above or has the wrong words.
   static std::optional<UiScript> Parse(std::string_view text, std::string& error);
@@ -84,14 +125,18 @@ class UiScriptRunner : public engine::MonoBehaviour {
 
   void Start() override;
 
+  // For the steps: stop the script at this step, with the reason; print an
+  // answer.
+  void Fail(const UiScriptStep& step, const std::string& reason);
+  void Print(const std::string& text);
+
   // The names of the open screens, front first.
   static std::vector<std::string> OpenScreens();
+  // The open screens, front first.
+  static std::vector<engine::GameObject*> OpenScreenObjects();
 
  private:
   engine::Routine iRun();
-  engine::Routine iStep(const UiScriptStep& step);
-  void Fail(const UiScriptStep& step, const std::string& reason);
-  void Print(const std::string& text);
 
   bool _started = false;
   bool _finished = false;

@@ -7,6 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameMessenger.h"
 #include "game/ui/UiScript.h"
@@ -33,6 +38,14 @@ TEST(UiScriptParseTest, AStepThatIsNotRightIsRefusedWithItsLine) {
       {"broadcast nosuchevent", "ui-script:1: broadcast nosuchevent: no game event named \"nosuchevent\""},
       {"broadcast distancemts 4000000000",
        "ui-script:1: broadcast distancemts 4000000000: the number must be a whole number within 32 bits"},
+      {"drag **/List 0.8 0.5 0.2 0.5 10\ndrag Canvas/A list 0 0 1 1 1\ntype **/Name Mr Smith", ""},
+      {"drag **/List 0.8 0.5 0.2 10",
+       "ui-script:1: drag **/List 0.8 0.5 0.2 10: needs a path, two points as fractions of its rect and a number "
+       "of frames (\"drag **/List 0.8 0.5 0.2 0.5 10\")"},
+      {"drag **/List 0.8 0.5 0.2 0.5 0",
+       "ui-script:1: drag **/List 0.8 0.5 0.2 0.5 0: needs a path, two points as fractions of its rect and a number "
+       "of frames (\"drag **/List 0.8 0.5 0.2 0.5 10\")"},
+      {"type **/Name", "ui-script:1: type **/Name: needs a path and a text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -136,6 +149,56 @@ TEST_F(UiScriptTest, AScreenThatNeverComesFailsItsExpectation) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0], "ui-script:2: expect UiPlay: \"UiPlay\" is not the front screen after 600 frames (front: "
                          "UiGenericPopUp)");
+}
+
+// A step added from outside the runner, as other parts add theirs.
+int customRuns = 0;
+engine::Routine RunCustom(UiScriptRunner& runner, const UiScriptStep& step) {
+  ++customRuns;
+  co_await engine::NextFrame();
+  if (step.rest == "fail") runner.Fail(step, "asked to");
+}
+const bool customAdded = UiScript::AddVerb({"testcustom", "testcustom [fail]", nullptr, RunCustom});
+
+class DragRecorder : public engine::MonoBehaviour, public engine::IDragHandler {
+ public:
+  void OnDrag(engine::PointerEventData& event) override { moved += event.delta.x; }
+  float moved = 0.0f;
+};
+
+TEST_F(UiScriptTest, AddedStepsDragsAndTypingRunLikeTheOthers) {
+  ASSERT_TRUE(customAdded);
+  EXPECT_FALSE(UiScript::AddVerb({"testcustom", "again", nullptr, RunCustom})) << "one definition per step";
+  EXPECT_FALSE(UiScript::AddVerb({"open", "open", nullptr, RunCustom}));
+  EXPECT_FALSE(UiScript::AddVerb({"norun", "norun", nullptr, nullptr}));
+
+  auto rect = [&](const char* name, engine::Vector2 size) {
+    GameObject* go = GameObject::Create(name, canvas_->transform());
+    go->AddComponent<engine::RectTransform>()->setSizeDelta(size);
+    go->AddComponent<engine::Image>();
+    return go;
+  };
+  auto* recorder = rect("DragArea", {400.0f, 200.0f})->AddComponent<DragRecorder>();
+  GameObject* nameField = rect("Name", {300.0f, 60.0f});
+  nameField->transform()->setLocalPosition({0.0f, 250.0f, 0.0f});
+  auto* field = nameField->AddComponent<engine::InputField>();
+  GameObject* shown = GameObject::Create("Text", nameField->transform());
+  shown->AddComponent<engine::RectTransform>();
+  field->setTextComponent(shown->AddComponent<engine::Text>());
+
+  Run("testcustom\ndrag **/DragArea 0.75 0.5 0.25 0.5 5\ntype **/Name Mr  Smith\n"
+                               "testcustom fail\nscreens\n");
+  EXPECT_EQ(customRuns, 2);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0], "ui-script:4: testcustom fail: asked to");
+  EXPECT_TRUE(printed.empty()) << "nothing runs after a failed step";
+  EXPECT_NEAR(recorder->moved, -200.0f, 1.0f) << "half the area's width, leftwards";
+  EXPECT_EQ(field->text(), "Mr  Smith");
+
+  failures.clear();
+  Run("type **/DragArea hello\n");
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0], "ui-script:1: type **/DragArea hello: no active input field at \"**/DragArea\"");
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "game/ui/MenuScreenActions.h"
+
+#include "engine/core/Time.h"
+#include "game/store/MyStore.h"
+#include "game/store/StoreUi.h"
+#include "game/ui/GarageBackground.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/UISoundController.h"
+#include "game/ui/localisation/LanguageSettings.h"
+
+using namespace engine;
+
+namespace menuscreen {
+
+void ButtonSound() {
+  if (UISoundController* sounds = UISoundController::Instance()) sounds->playButtonSound();
+}
+
+void ScrollSound() {
+  if (UISoundController* sounds = UISoundController::Instance()) sounds->playScrollSound();
+}
+
+void BuySound() {
+  if (UISoundController* sounds = UISoundController::Instance()) sounds->playBuySound();
+}
+
+void MoveBackdrop(int steps) {
+  GarageBackground* backdrop = GarageBackground::Find();
+  if (!backdrop) return;
+  for (; steps > 0; --steps) backdrop->moveRight();
+  for (; steps < 0; ++steps) backdrop->moveLeft();
+}
+
+Routine AnimAndChangeGui(Ref<Animator> animator, std::string target) {
+  float wait = 0.0f;
+  if (Animator* a = animator.get()) {
+    a->Play("exit");
+    wait = a->GetCurrentAnimatorStateInfo(0).length / 2.0f;
+  }
+  while (wait > 0.0f) {
+    wait -= Time::deltaTime();
+    co_await NextFrame();
+  }
+  if (GuiManager* gui = GuiManager::Instance()) gui->ChangeGui(target);
+}
+
+double Balance(eCurrency currency) {
+  MyStore* store = MyStore::Instance();
+  Currency* stock = store ? store->FindCurrency(currency) : nullptr;
+  return stock ? stock->stock() : 0.0;
+}
+
+void ConfirmPurchase(const std::string& what, int price, std::function<void()> onYes) {
+  const std::string title = LanguageSettings::GetString("txtUnlock") + " " + what;
+  const std::string text = LanguageSettings::GetString("txtPrice") + " " + storeui::GroupedNumber(price) + "\n" +
+                           LanguageSettings::GetString("txtAreYouSure");
+  storeui::ShowPopupTexts("UiGenericPopUp", ePopUpType::Desition, title, text, [onYes = std::move(onYes)](bool yes) {
+    if (yes && onYes) onYes();
+  });
+}
+
+void ShowInsufficientCoins(std::function<void()> goStore) {
+  const std::string text =
+      LanguageSettings::GetString("txtNotEnought") + "\n" + LanguageSettings::GetString("txtGoStore");
+  storeui::ShowPopupTexts("UiGenericPopUp", ePopUpType::Desition, LanguageSettings::GetString("txtInsufficientCoins"),
+                          text, [goStore = std::move(goStore)](bool yes) {
+                            if (yes && goStore) goStore();
+                          });
+}
+
+}  // namespace menuscreen

@@ -1,0 +1,43 @@
+#pragma once
+// What the garage's menu screens (bikes, riders, main menu, mode map) share
+// when the player acts: the UI sounds, the backdrop's moves, leaving through
+// the exit animation, and the coin-purchase questions.
+//
+//   menuscreen::ButtonSound();
+//   menuscreen::MoveBackdrop(+1);                   // one station right
+//   StartCoroutine(menuscreen::AnimAndChangeGui(_animator, "UiPlay"));
+#include <functional>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/store/eCurrency.h"
+
+namespace menuscreen {
+
+// The scene's UI sound player, when there is one.
+void ButtonSound();
+void ScrollSound();
+void BuySound();
+
+// Moves the garage backdrop `steps` stations (right when positive), when the
+// scene has one.
+void MoveBackdrop(int steps);
+
+// Leaves the screen: plays the animator's state "exit", waits half the
+// length of the state it is then in (frame time), then replaces every
+// screen by `target`. Without an animator it changes at once.
+engine::Routine AnimAndChangeGui(engine::Ref<engine::Animator> animator, std::string target);
+
+// The player's stock of a currency (0 without a store or for IapCash).
+double Balance(eCurrency currency);
+
+// "Unlock <what>?" with the price and "Are you sure?", as a question; yes
+// calls `onYes`.
+void ConfirmPurchase(const std::string& what, int price, std::function<void()> onYes);
+// The insufficient-coins question: "not enough coins, go to the store?";
+// yes calls `goStore`.
+void ShowInsufficientCoins(std::function<void()> goStore);
+
+}  // namespace menuscreen
