@@ -1,7 +1,7 @@
 // PLACEHOLDER race screens: the countdown, the HUD read-outs, the revive
-// offer, the game-over screen and the pause screen, each marked as a
-// placeholder, with what the race needs of them to run end to end. A
-// screen's real template replaces its entry here.
+// offer and the game-over screen, each marked as a placeholder, with what
+// the race needs of them to run end to end. A screen's real template
+// replaces its entry here.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,9 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "game/ads/GDPRManager.h"
 #include "game/ui/UiCountDown.h"
-#include "game/ui/UiGameOptions.h"
 #include "game/ui/UiGameOver.h"
 #include "game/ui/UiIngameInfo.h"
 #include "game/ui/UiRevive.h"
@@ -87,32 +85,11 @@ void BuildGameOver(GameObject& root) {
   });
 }
 
-void BuildGameOptions(GameObject& root) {
-  Transform* banner = Banner(root, "UiGameOptions");
-  auto* screen = root.AddComponent<UiGameOptions>();
-  Buttons<UiGameOptions>(root, screen,
-                         {{"ButtonResume", "Resume"}, {"ButtonSurrender", "Surrender"}, {"ButtonRestart", "Restart"},
-                          {"ButtonMenu", "Menu"}},
-                         [](UiGameOptions& s, size_t i) {
-                           switch (i) {
-                             case 0: s.goBack(); break;
-                             case 1: s.goSurrender(); break;
-                             case 2: s.goRestart(); break;
-                             default: s.goMenu(); break;
-                           }
-                         });
-  Button* consent = AddButton("consentButton", banner, "txtRevokeConsent", {1.0f, 0.5f},
-                              {1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, 76.0f}, colors::kButton,
-                              [] { GDPRManager::Instance().ShowConsentPromp(); });
-  screen->consentButton = consent->gameObject();
-}
-
 const bool registered = [] {
   Resources::RegisterTemplate("Ui/UiCountDown", BuildCountDown);
   Resources::RegisterTemplate("Ui/UiHudQuest", BuildHud);
   Resources::RegisterTemplate("Ui/UiRevive", BuildRevive);
   Resources::RegisterTemplate("Ui/UiGameOver", BuildGameOver);
-  Resources::RegisterTemplate("Ui/UiGameOptions", BuildGameOptions);
   return true;
 }();
 

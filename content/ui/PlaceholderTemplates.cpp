@@ -13,7 +13,9 @@
 #include "engine/resources/Resources.h"
 #include "game/ads/crosspromotion/CrossPromotionMenuLink.h"
 #include "game/core/DailyGiftManager.h"
+#include "game/core/Main.h"
 #include "game/store/PushiapManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
@@ -49,10 +51,19 @@ const std::vector<Placeholder> kScreens = {
     {"UiTutorialControls", Back::Close},
     {"UiControlSelection", Back::Close},
     {"UiPushNews", Back::Close},
-    {"UiTest", Back::Close},
     {"UiShareChallenge", Back::Close},
     {"UiFinishGame", Back::Close},
 };
+
+// With the debug tools on, the debug menu stands in front of the main menu
+// at each opening (one, however often the menu opens).
+void OpenDebugMenu() {
+  Main* root = Main::Instance();
+  GuiManager* gui = GuiManager::Instance();
+  if (!root || !root->DebugTools() || !gui) return;
+  gui->DestroyGui("UiTest");
+  gui->AddGui("UiTest");
+}
 
 // Placeholders of screens that callers set up as generic popups.
 const std::vector<const char*> kPopupScreens = {"UiExit"};
@@ -99,6 +110,7 @@ const bool registered = [] {
   Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
     BuildPlaceholder(root, Back::None);
     root.GetComponent<UiPlaceholderScreen>()->_onOpen = [] {
+      OpenDebugMenu();
       PushiapManager& offers = PushiapManager::Instance();
       if (offers.GetShouldPushCustomPack()) {
         offers.ShowCustomPack();
