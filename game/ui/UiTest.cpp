@@ -28,9 +28,16 @@ constexpr const char* kQuitHelperClass = "com.kyrel.quit.AN_QuitHelper";
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
-void SetSceneText(const char* object, const std::string& text) {
-  GameObject* go = GameObject::Find(object);
-  Text* label = go ? go->GetComponent<Text>() : nullptr;
+// The menu's own text of that name, else the scene's: a menu being replaced
+// in this frame still has its texts in the scene.
+void SetSceneText(GameObject* menu, const char* object, const std::string& text) {
+  Text* label = nullptr;
+  for (Text* t : menu->GetComponentsInChildren<Text>(true))
+    if (t->gameObject()->name() == object) label = t;
+  if (!label) {
+    GameObject* go = GameObject::Find(object);
+    label = go ? go->GetComponent<Text>() : nullptr;
+  }
   if (label) label->setText(text);
 }
 
@@ -45,7 +52,7 @@ void UiTest::Start() {
   seams::SetGhostRecording(false);
 }
 
-void UiTest::ShowSeed(int seed) { SetSceneText(kSeedText, "SEED " + std::to_string(seed)); }
+void UiTest::ShowSeed(int seed) { SetSceneText(gameObject(), kSeedText, "SEED " + std::to_string(seed)); }
 
 void UiTest::AppendDebug(const std::string& line) {
   if (Text* text = _textDebug.get()) text->setText(text->text() + "\n " + line);
@@ -166,7 +173,7 @@ void UiTest::DeleteSavedGames() {
 void UiTest::ShouldConsent() {
   const bool accepted = !Main::DebugGDPR_isConsentAccepted();
   Main::setDebugGDPR_isConsentAccepted(accepted);
-  SetSceneText(kConsentText, std::string("GDPRConsentAccepted ") + TrueFalse(accepted));
+  SetSceneText(gameObject(), kConsentText, std::string("GDPRConsentAccepted ") + TrueFalse(accepted));
 }
 
 void UiTest::ResetPlayerData() {
