@@ -119,6 +119,11 @@ const bool registered = [] {
       }
     };
     AddMenuOfferButtons(root);
+    // The way to the options, in the banner's right corner.
+    AddButton("goConfiguration", root.transform()->Find("Banner"), "txtOptions", {1.0f, 0.5f}, {1.0f, 0.5f},
+              {-130.0f, 0.0f}, {220.0f, 76.0f}, colors::kButton, [] {
+                if (GuiManager* gui = GuiManager::Instance()) gui->ChangeGui("UiGameOptions");
+              });
     // The cross-promotion view shows over the menu while it is open.
     root.AddComponent<CrossPromotionMenuLink>();
   });
