@@ -6,18 +6,21 @@ using namespace engine;
 
 void UiMoto_UpgradesCoins::SetCoins(int coins, eAccesory kind, bool owned) {
   if (_inactive) return;
-  GameObject* container = nullptr;
-  Text* text = nullptr;
+  struct Badge {
+    GameObject* container;
+    Text* text;
+  };
+  Badge badge{};
   switch (kind) {
-    case eAccesory::Speed: container = _ContainerEngine.get(), text = _textEngine.get(); break;
-    case eAccesory::Handling: container = _ContainerHandling.get(), text = _textHandling.get(); break;
-    case eAccesory::Brake: container = _ContainerBrake.get(), text = _textBrake.get(); break;
-    case eAccesory::Paint: container = _ContainerPaint.get(), text = _textPaint.get(); break;
-    case eAccesory::Nitro: container = _ContainerNitro.get(), text = _textNitro.get(); break;
+    case eAccesory::Speed: badge = {_ContainerEngine.get(), _textEngine.get()}; break;
+    case eAccesory::Handling: badge = {_ContainerHandling.get(), _textHandling.get()}; break;
+    case eAccesory::Brake: badge = {_ContainerBrake.get(), _textBrake.get()}; break;
+    case eAccesory::Paint: badge = {_ContainerPaint.get(), _textPaint.get()}; break;
+    case eAccesory::Nitro: badge = {_ContainerNitro.get(), _textNitro.get()}; break;
     default: return;
   }
-  if (container) container->SetActive(owned && coins > 0);
-  if (text) text->setText(storeui::GroupedNumber(coins));
+  if (badge.container) badge.container->SetActive(owned && coins > 0);
+  if (badge.text) badge.text->setText(storeui::GroupedNumber(coins));
 }
 
 void UiMoto_UpgradesCoins::SetBikeCoins(int coins, bool owned) {

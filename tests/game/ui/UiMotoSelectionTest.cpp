@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/GameMessenger.h"
 #include "game/riding/CarController.h"
 #include "game/ui/GarageStage.h"
 #include "tests/game/ui/GarageFixture.h"
@@ -48,6 +49,11 @@ TEST_F(UiMotoSelectionTest, OpensCentredOnTheBikeLastViewedAndOnlyLaterPagesSoun
   Frames(120);
   EXPECT_NEAR(screen->MotoSelected()->transform()->position().x, -0.5f, 0.05f);
   EXPECT_FALSE(screen->motoList()[4]->activeSelf());
+
+  // A daily gift given meanwhile shows at once.
+  SetCoins(7777);
+  GameMessenger::Broadcast(GameMessageType::give_dailygift);
+  EXPECT_EQ(Text("Canvas/UiMotoSelection/Coins/textCoins"), "7,777");
 }
 
 TEST_F(UiMotoSelectionTest, WhatShowsForEachKindOfBike) {
