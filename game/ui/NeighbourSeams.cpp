@@ -17,8 +17,6 @@ void Missing(bool& told, const char* what) {
 }
 }  // namespace
 
-bool PlayChallengeLocal() { return false; }
-
 bool PlayChallenge() { return false; }
 
 void SetGhostRecording(bool) {

@@ -9,9 +9,8 @@
 
 namespace seams {
 
-// The ghost manager (Main::GhostBikeManager): the race is a local challenge
-// against one stored ghost; the race plays a received friend challenge.
-bool PlayChallengeLocal();
+// The ghost manager (Main::GhostBikeManager): the race plays a received
+// friend challenge.
 bool PlayChallenge();
 // Developer recording: the ghost manager's RecordGhostBike and SaveGhostFile
 // both switched on or off.

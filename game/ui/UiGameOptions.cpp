@@ -271,6 +271,8 @@ void UiGameOptions::goRestart() {
   if (!game) return;
   if (const SGameMode& mode = game->GameModeConfig(); mode.Game == eGameMode::Race && mode.Race == eRaceMode::RaceFBChallenge)
     return;
+  // A second tap while the advert or the offer is up would leave twice.
+  if (_restartPressed || _menuPressed) return;
   menuscreen::ButtonSound();
   _enabled = false;
   Show(_btnRrestart, false);
@@ -282,7 +284,7 @@ void UiGameOptions::goRestart() {
 }
 
 void UiGameOptions::goMenu() {
-  if (!Game::Instance()) return;
+  if (!Game::Instance() || _restartPressed || _menuPressed) return;
   menuscreen::ButtonSound();
   _enabled = false;
   Show(_btnRrestart, false);

@@ -262,8 +262,9 @@ TEST_F(UiGameOptionsTest, LeavingShowsTheAdvertOrTheOfferFirst) {
     UiGameOptions* screen = PauseRace(racetest::kOneWay, ePlayerStatType::noSpender);
     ASSERT_NE(screen, nullptr);
     engine::LogCapture log;
-    ASSERT_TRUE(Press("btnRrestart"));
-    EXPECT_TRUE(log.contains("QzoAds.OnLose()")) << "the advert is shown";
+    screen->goRestart();
+    screen->goRestart();  // a double tap
+    EXPECT_EQ(log.count("QzoAds.OnLose()"), 1) << "one advert";
     // The plugin's advert closes on the next frame, and the restart follows.
     ASSERT_TRUE(RunUntil([] { return Game::Instance()->getGameState() == eGameState::countdown; }, 120));
     EXPECT_EQ(GameObject::Find(kScreen), nullptr);
