@@ -3,7 +3,8 @@
 //                      moves with frame time (virtual when headless)
 //   --trace-screens    one line per screen the screen manager opens or
 //                      removes, on standard output (also under --quiet)
-//   --ui-script FILE   runs the steps of FILE once the menu shows (UiScript.h)
+//   --ui-script FILE   runs the steps of FILE once the menu shows, or with
+//                      --race once that race is under way (UiScript.h)
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/format/DateTime.h"
 #include "engine/format/NumberFormat.h"
+#include "game/race/Game.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/IUiListener.h"
 #include "game/ui/UiPlaceholderScreen.h"
@@ -96,7 +98,14 @@ void TraceScreens(World& world) {
   });
 }
 
-void RunScript(World& world, const std::string& file) {
+// With --race the game never reaches its menu: the script starts once the
+// race's countdown is over.
+bool RaceUnderWay() {
+  Game* game = Game::Instance();
+  return game && game->Initialized() && game->getGameState() == eGameState::play;
+}
+
+void RunScript(World& world, const std::string& file, bool race) {
   std::string error;
   std::optional<UiScript> script = UiScript::Load(file, error);
   if (!script) {
@@ -110,7 +119,11 @@ void RunScript(World& world, const std::string& file) {
   DontDestroyOnLoad(go);  // before the first scene replaces the one it is made in
   auto* runner = go->AddComponent<UiScriptRunner>();
   runner->_script = std::move(*script);
-  runner->_ready = [] { return !content::MenuFirstScreen().empty(); };
+  if (race) {
+    runner->_ready = [] { return RaceUnderWay(); };
+  } else {
+    runner->_ready = [] { return !content::MenuFirstScreen().empty(); };
+  }
   runner->_print = [](const std::string& text) { Line(stdout, text); };
   World* target = &world;
   runner->_fail = [target](const std::string& text) {
@@ -125,7 +138,7 @@ void RunScript(World& world, const std::string& file) {
     UiScriptRunner* r = watched.get();
     if (!r || r->finished() || r->failed()) return;
     Line(stderr, r->started() ? "ui-script:" + std::to_string(r->line()) + ": the run ended before the script did"
-                              : "ui-script: the run ended before the menu showed, so " + file + " never ran");
+                              : "ui-script: the run ended before the script could start, so " + file + " never ran");
     RunnerExtensions::Control().exitCode = kScriptFailedExit;
   });
 }
@@ -135,19 +148,20 @@ const bool registered = [] {
   RunnerExtensions::AddOption({kTraceScreensOption, false, "print a line for each screen opened or removed"});
   RunnerExtensions::AddOption(
       {kUiScriptOption, true,
-       "once the menu shows, run the steps of the file VALUE, one a line:\n"
+       "once the menu shows (with --race: once the race is under way), run\n"
+       "                      the steps of the file VALUE, one a line:\n"
        "                      open NAME, press PATH, drag PATH X0 Y0 X1 Y1 N, type PATH TEXT,\n"
-       "                      back, wait N (frames) or wait Ss (game seconds), expect NAME,\n"
-       "                      shown PATH, hidden PATH, texts, screens,\n"
-       "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], quest-event NAME N,\n"
-       "                      screenshot FILE, quit; \"**\" in PATH stands for any chain of\n"
-       "                      objects; a failed step prints ui-script:LINE: STEP: reason and\n"
-       "                      exits 3"});
+       "                      back, wait N (frames) or wait Ss (game\n"
+       "                      seconds), expect NAME, shown PATH, hidden PATH, texts, screens,\n"
+       "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], quest-event\n"
+       "                      NAME N, race, screenshot FILE, quit; \"**\" in PATH stands for any\n"
+       "                      chain of objects; a failed step prints ui-script:LINE: STEP:\n"
+       "                      reason and exits 3"});
   RunnerExtensions::OnWorldCreated([](World& world, const RunOptions& options) {
     if (auto clock = ExtraOption(options, kClockOption)) StartClock(world, *clock);
     if (world.quitRequested()) return;  // refused already
     if (ExtraOption(options, kTraceScreensOption)) TraceScreens(world);
-    if (auto file = ExtraOption(options, kUiScriptOption)) RunScript(world, *file);
+    if (auto file = ExtraOption(options, kUiScriptOption)) RunScript(world, *file, ExtraOption(options, "--race").has_value());
   });
   return true;
 }();

@@ -63,6 +63,7 @@
 #include "game/riding/CarRaceIA.h"
 #include "game/riding/UiJoystik.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/UiScript.h"
 #include "game/world/Checkpoint.h"
 #include "game/world/IACarSpawner.h"
 #include "game/world/WeatherController.h"
@@ -501,6 +502,21 @@ const bool registered = [] {
   });
   return true;
 }();
+
+}  // namespace
+
+namespace {
+
+// The scripted runs' step "race": the race's result line as it stands.
+Routine RunRaceStep(UiScriptRunner& runner, const UiScriptStep& step) {
+  if (!Game::Instance()) {
+    runner.Fail(step, "no race runs");
+    co_return;
+  }
+  runner.Print("race: " + ResultLine().substr(std::string("race ").size()));
+}
+
+const bool raceStepAdded = UiScript::AddVerb({"race", "race", UiScript::NoWords, RunRaceStep});
 
 }  // namespace
 

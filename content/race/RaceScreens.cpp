@@ -1,7 +1,6 @@
 // The race screens: the start lights "UiCountDown" and the race HUD
-// "UiHudQuest", laid out for 1280x720; and the PLACEHOLDER pause screen,
-// marked as a placeholder, with what the race needs of it to run end to end.
-// The end screens are in EndScreens.cpp.
+// "UiHudQuest", laid out for 1280x720. The end screens are in EndScreens.cpp,
+// the pause screen in content/ui/GameOptionsTemplate.cpp.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,12 +11,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "game/ads/GDPRManager.h"
 #include "game/ui/EnemyInfo.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/ProgressBarArrow.h"
 #include "game/ui/UiCountDown.h"
-#include "game/ui/UiGameOptions.h"
 #include "game/ui/UiIngameInfo.h"
 #include "game/ui/localisation/StringLanguageSettings.h"
 
@@ -281,30 +278,11 @@ void BuildHud(GameObject& root) {
   AddQuestHud(root);
 }
 
-void BuildGameOptions(GameObject& root) {
-  Transform* banner = Banner(root, "UiGameOptions");
-  auto* screen = root.AddComponent<UiGameOptions>();
-  Buttons<UiGameOptions>(root, screen,
-                         {{"ButtonResume", "Resume"}, {"ButtonSurrender", "Surrender"}, {"ButtonRestart", "Restart"},
-                          {"ButtonMenu", "Menu"}},
-                         [](UiGameOptions& s, size_t i) {
-                           switch (i) {
-                             case 0: s.goBack(); break;
-                             case 1: s.goSurrender(); break;
-                             case 2: s.goRestart(); break;
-                             default: s.goMenu(); break;
-                           }
-                         });
-  Button* consent = AddButton("consentButton", banner, "txtRevokeConsent", {1.0f, 0.5f},
-                              {1.0f, 0.5f}, {-150.0f, 0.0f}, {260.0f, 76.0f}, colors::kButton,
-                              [] { GDPRManager::Instance().ShowConsentPromp(); });
-  screen->consentButton = consent->gameObject();
 }
 
 const bool registered = [] {
   Resources::RegisterTemplate("Ui/UiCountDown", BuildCountDown);
   Resources::RegisterTemplate("Ui/UiHudQuest", BuildHud);
-  Resources::RegisterTemplate("Ui/UiGameOptions", BuildGameOptions);
   return true;
 }();
 

@@ -16,6 +16,7 @@
 #include "game/core/Configuration.h"
 #include "game/core/DailyGiftManager.h"
 #include "game/core/GameModeConfiguration.h"
+#include "game/core/Main.h"
 #include "game/store/PushiapManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UIGenericPopUp.h"
@@ -53,9 +54,18 @@ const std::vector<Placeholder> kScreens = {
     {"UiTutorialControls", Back::Close},
     {"UiControlSelection", Back::Close},
     {"UiPushNews", Back::Close},
-    {"UiTest", Back::Close},
     {"UiShareChallenge", Back::Close},
 };
+
+// With the debug tools on, the debug menu stands in front of the main menu
+// at each opening (one, however often the menu opens).
+void OpenDebugMenu() {
+  Main* root = Main::Instance();
+  GuiManager* gui = GuiManager::Instance();
+  if (!root || !root->DebugTools() || !gui) return;
+  gui->DestroyGui("UiTest");
+  gui->AddGui("UiTest");
+}
 
 // Placeholders of screens that callers set up as generic popups.
 const std::vector<const char*> kPopupScreens = {"UiExit"};
@@ -132,6 +142,7 @@ const bool registered = [] {
   Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
     BuildPlaceholder(root, Back::None);
     root.GetComponent<UiPlaceholderScreen>()->_onOpen = [] {
+      OpenDebugMenu();
       PushiapManager& offers = PushiapManager::Instance();
       if (offers.GetShouldPushCustomPack()) {
         offers.ShowCustomPack();
@@ -140,6 +151,11 @@ const bool registered = [] {
       }
     };
     AddMenuOfferButtons(root);
+    // The way to the options, in the banner's right corner.
+    AddButton("goConfiguration", root.transform()->Find("Banner"), "txtOptions", {1.0f, 0.5f}, {1.0f, 0.5f},
+              {-130.0f, 0.0f}, {220.0f, 76.0f}, colors::kButton, [] {
+                if (GuiManager* gui = GuiManager::Instance()) gui->ChangeGui("UiGameOptions");
+              });
     // The cross-promotion view shows over the menu while it is open.
     root.AddComponent<CrossPromotionMenuLink>();
     AddRaceButtons(root);

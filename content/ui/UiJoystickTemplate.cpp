@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/DebugMenus.h"
 #include "content/ui/UiBuild.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -132,6 +133,7 @@ void BuildJoystick(GameObject& root) {
                 if (UiJoystik* c = self.get()) c->TestNextFactor();
               });
   controls->_debugButtons = debug;
+  AddIngameDebugPanel(root);
 
   controls->_accelerometerCurveList = TiltCurves();
   controls->_accelerometerCurve = controls->_accelerometerCurveList[UiJoystik::kDefaultCurveIndex];

@@ -19,6 +19,7 @@ void Main::Awake() {
     return;
   }
   s_instance = this;
+  if (s_debugToolsForRun) _debugTools = true;
   DontDestroyOnLoad(gameObject());
 }
 

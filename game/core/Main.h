@@ -32,6 +32,9 @@ class Main : public engine::MonoBehaviour {
   // shortened timings.
   bool DebugTools() const { return _debugTools; }
   void setDebugTools(bool on) { _debugTools = on; }
+  // The run's switch (`redline --debug-tools`): a root made while it is on
+  // starts with the debug tools on.
+  static void SetDebugToolsForRun(bool on) { s_debugToolsForRun = on; }
 
   template <class T = ::GhostBikeManager> T* GhostBikeManager() { return FindCached<T>(_GhostBikeManager); }
   template <class T = ::ChallengesWebService> T* ChallengesWebService() {
@@ -50,6 +53,7 @@ class Main : public engine::MonoBehaviour {
 
  private:
   static engine::Ref<Main> s_instance;
+  static inline bool s_debugToolsForRun = false;
 
   bool _debugTools = false;
   engine::Ref<engine::Component> _GhostBikeManager;

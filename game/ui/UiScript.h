@@ -1,6 +1,7 @@
 #pragma once
 // Scripted runs of the game's screens: a text file of steps, one a line,
-// run over real frames once the menu shows its first screen, as a player
+// run over real frames once the menu shows its first screen (with --race,
+// once that race is under way), as a player
 // would press and wait. Used by `redline --ui-script FILE` for checks from
 // outside the program.
 //
@@ -29,6 +30,8 @@
 //   broadcast NAME [N]   sends the game event NAME, with the int N when given
 //   quest-event NAME N   feeds N points of the quest event NAME to the
 //                        scene's quests (as the debug menu does)
+//   race                 "race: mode=... state=... time=...", the race's
+//                        result line as it stands (with --race)
 //   screenshot FILE      writes the window's next frame to FILE (PNG); a
 //                        relative FILE goes to the data folder
 //   quit                 ends the run

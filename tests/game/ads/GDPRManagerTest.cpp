@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 using engine::UiTestDriver;
 
-constexpr const char* kConsentButton = "Canvas/UiGameOptions/Banner/consentButton";
+constexpr const char* kConsentButton = "Canvas/UiGameOptions/Panel/consentButton";
 constexpr const char* kYes = "Canvas/UiGDPRConcent/Window/Desition/ButtonYes";
 constexpr const char* kNo = "Canvas/UiGDPRConcent/Window/Desition/ButtonNo";
 
