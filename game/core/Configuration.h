@@ -136,6 +136,8 @@ class Configuration {
   // (setting "internet_probe_url"); true when the page answered, false on
   // any failure. Never call it from a per-frame notice.
   static bool GetInternetConnectionAvailable();
+  // The page both internet probes fetch (setting "internet_probe_url").
+  static std::string InternetProbeUrl();
 
   // Writes `data` as the whole text of file `name` in the persistent data
   // folder. The name must be a plain file name; a refused name or a failed
