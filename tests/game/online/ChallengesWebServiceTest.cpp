@@ -19,6 +19,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/ads/GDPRManager.h"
+#include "game/core/Configuration.h"
 #include "game/core/Main.h"
 #include "game/online/AsyncInternetCheck.h"
 #include "game/online/ChallengeCustomData.h"
@@ -450,6 +453,37 @@ TEST_F(ChallengesWebServiceTest, RandomPlayersComeFromTheDebugListOnlyWithTheRoo
       EXPECT_EQ(players->front()->PlayerId, annPlayer->PlayerId);
     }
   }
+}
+
+TEST_F(ChallengesWebServiceTest, ClearWebServiceDataRemovesThePlayerOnlyWhenSignedIn) {
+  ASSERT_NO_FATAL_FAILURE(StartService());
+  engine::PlayerPrefs::Open(dataDir());
+  engine::GameObject::Create("Main")->AddComponent<Main>();
+  MakeFacade("Facade");
+  struct Case {
+    const char* what;
+    std::string storedId, fbid, key;
+    bool expected;
+    int removals;
+  };
+  const Case cases[] = {
+      {"no stored id", "", kAnn, kKey, true, 0},
+      {"no social id", "p1", "", kKey, true, 0},
+      {"failed sign-in", "p1", kAnn, "wrong", false, 0},
+      {"removed", "p1", kAnn, kKey, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Configuration::Instance().SetLocalQzoPlayerId(c.storedId);
+    Settings::Instance().SetOverride(WebServiceSettings::kSigningKeyKey, c.key);
+    calls_.clear();
+    std::optional<bool> cleared;
+    GDPRManager::Instance().ClearWebServiceData(c.fbid, [&](bool ok) { cleared = ok; });
+    EXPECT_EQ(Await(cleared), c.expected);
+    EXPECT_EQ(Calls("RemovePlayerData.aspx"), c.removals);
+    EXPECT_EQ(Calls("Authenticate.aspx"), c.storedId.empty() || c.fbid.empty() ? 0 : 1);
+  }
+  engine::PlayerPrefs::Close();
 }
 
 // ---- internet check ------------------------------------------------------------------
