@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/ads/RemotePropertyKeys.h"
 #include "game/core/Main.h"
@@ -63,10 +64,13 @@ void UIServerChallengeCheck::OnServiceInfo(const sServerState& state) {
 
 Routine UIServerChallengeCheck::iCheckTimeout(float timeout) {
   float timer = 0.0f;
+  // A headless run's frames do not follow the clock: the reply is given
+  // as much wall time too.
+  const WallDeadline wall(timeout);
   for (;;) {
     if (_dataLoaded) co_return;
     timer += Time::unscaledDeltaTime();
-    if (timer > timeout) {
+    if (timer > timeout && wall.passed()) {
       _dataLoaded = true;
       ShowPopup("txtTimeOutTitle", "txtTimeOutDesc", [this](bool accepted) { OnTimeoutPopupClosed(accepted); });
       co_return;

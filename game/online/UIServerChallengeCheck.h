@@ -7,7 +7,9 @@
 // callers find it by type at each call.
 //
 // The time-out counts unscaled frame time from the call and fires on the
-// first frame that takes it strictly above the facade's Timeout (15 s).
+// first frame that takes it strictly above the facade's Timeout (15 s),
+// once as much wall time has passed too (headless frames run ahead of the
+// clock, and the reply comes over the network).
 // Each check has its own timer; a check replaces a pending one, whose
 // caller is then never answered.
 #include <functional>

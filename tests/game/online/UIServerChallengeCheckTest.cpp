@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/InputInjector.h"
 #include "game/ads/RemotePropertyKeys.h"
 #include "game/online/ChallengesWebService.h"
@@ -51,8 +52,11 @@ class ServerChallengeCheckTest : public uitest::UiFixture {
   ~ServerChallengeCheckTest() override { engine::Time::setTimeScale(1.0f); }
 
   void Frame(float dt = 1.0f / 60.0f) { world().Frame(dt); }
+  // The wall clock is moved past the time-out: the frames' unscaled time
+  // decides.
   void Check() {
     check->CheckServer([this](bool yes) { answers.push_back(yes); });
+    engine::WallClock::AdvanceForTests(16.0);
   }
   static UIGenericPopUp* Popup() {
     GameObject* go = GameObject::Find("Canvas/UiGenericPopUp");
@@ -148,6 +152,15 @@ TEST_F(ServerChallengeCheckTest, TheTimeOutFiresOnlyAboveFifteenUnscaledSeconds)
   Frame();
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(Popups(), 0);
+}
+
+TEST_F(ServerChallengeCheckTest, FramesAheadOfTheClockWaitForTheWallTime) {
+  check->CheckServer([this](bool yes) { answers.push_back(yes); });
+  for (int i = 0; i < 40; ++i) Frame(0.5f);
+  EXPECT_EQ(Popups(), 0);
+  engine::WallClock::AdvanceForTests(16.0);
+  Frame();
+  EXPECT_EQ(Popups(), 1);
 }
 
 TEST_F(ServerChallengeCheckTest, EachCheckRunsItsOwnTimeOutAndAProblemPopupLeftOpenGetsTheTimeOutOnTop) {
