@@ -41,6 +41,10 @@ struct RaceRequest {
   bool autopilot = false;  // a computer driver rides the player's bike
   std::optional<eCamara> camera;
   double raceSeconds = -1.0;  // stop after this much play; none when not above 0
+  // A friend challenge over the web service: sent to this social id, or
+  // the received challenge of this id played.
+  std::string challengeTo;
+  std::string challengePlay;
 };
 
 // The race being run and what the run has seen of it.
@@ -55,6 +59,10 @@ struct RaceWatch {
   bool raceSeen = false;
   bool autopilotOn = false;
   int tracedSecond = -1;  // the last whole second of race time traced
+  bool stopWanted = false;
+  // When a stop waits for the challenge hand-off's answer, the wall-clock
+  // moment it waits no longer.
+  std::optional<double> handOffDeadline;
 };
 
 RaceWatch& CurrentRace();
@@ -62,7 +70,8 @@ RaceWatch& CurrentRace();
 // Call at the end of each frame: notes what the result line needs, holds
 // the throttle once the countdown is over, and answers true when the run
 // should stop (game-over screen, race left for the menu, the request's
-// seconds of play).
+// seconds of play), in a friend challenge once the service has answered
+// the hand-off (at most the facade's time-out later).
 bool WatchRaceFrame(engine::World& world);
 
 // The result line of the race now.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/net/HttpClient.h"
 #include "game/core/Configuration.h"
 #include "game/core/Main.h"
 #include "game/online/AsyncInternetCheck.h"
@@ -461,6 +462,9 @@ Routine ChallengesWebService::iServiceInfo(std::function<void(sServerState)> cal
   // pool, and this routine looks for its answer once a frame. The answer is
   // shared so that it outlives a facade destroyed meanwhile.
   std::shared_ptr<ConnectivityTest> test = std::make_shared<ConnectivityTest>();
+  // The network thread starts on this thread: libcurl's global set-up must
+  // not run on a pool thread (its TLS state there would never be freed).
+  HttpClient::Shared();
   WorkerPool::Shared().Submit([test] {
     test->connected = Configuration::GetInternetConnectionAvailable();
     test->done = true;
