@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/online/ChallengesWebService.h"
+#include "game/online/webservice/OrvClient.h"
 #include "game/race/GhostBikeFilesList.h"
 #include "game/race/GhostBikeManager.h"
 #include "game/race/GhostBikeNameGenerator.h"
@@ -98,7 +99,16 @@ GhostBikeManager* AddGhosts(Transform* root) {
   auto* manager = go->AddComponent<GhostBikeManager>();
   manager->_GhostBikeParser = parser;
   manager->_GhostBikeFilesList = files;
-  manager->_ChallengesWebService = GameObject::Create("ChallengesWebService", root)->AddComponent<ChallengesWebService>();
+  // The facade sits beside the web-service clients it speaks through.
+  GameObject* online = GameObject::Create("ChallengesWebService", root);
+  online->AddComponent<Orv::ChallangeMatchmaking::ChallengeHttpClient>();
+  online->AddComponent<Orv::ChallangeMatchmaking::MatchHttpClient>();
+  online->AddComponent<Orv::Social::MultiPlatformAuthClient>();
+  online->AddComponent<Orv::Social::PlayerHttpClient>();
+  online->AddComponent<Orv::Social::FriendHttpClient>();
+  online->AddComponent<Orv::ChallangeMatchmaking::NotificationsHttpClient>();
+  online->AddComponent<Orv::OrvClient>();
+  manager->_ChallengesWebService = online->AddComponent<ChallengesWebService>();
   return manager;
 }
 

@@ -10,8 +10,8 @@ class GhostBikeManager;
 
 namespace content {
 
-// Adds "GhostBikeManager" (with its parts) and "ChallengesWebService" under
-// `root`, the persistent root's transform.
+// Adds "GhostBikeManager" (with its parts) and "ChallengesWebService" (with
+// the web-service clients) under `root`, the persistent root's transform.
 GhostBikeManager* AddGhosts(engine::Transform* root);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 //           [--weather W] [--night] [--demo] [--hold-throttle]
 //           [--race-seconds S] [--trace-race] [--autopilot]
 //           [--camera near|far|first-person]
+//           [--to SOCIAL_ID | --play CHALLENGE_ID]   (with --race challenge)
 //
 // It builds the persistent root without the online start-up, writes the
 // choices into the configuration of the data directory (the first race is
@@ -26,6 +27,15 @@
 // (one line). Bad options print an error line and exit 2; a race the set-up
 // refuses prints "race refused: <reason>" and exits 2. Nothing but the
 // options and the data directory shapes a run.
+//
+// A friend challenge goes through the web service (webservice.url) as the
+// challenge lobby's buttons do: the server check first (a problem popup is
+// closed at once and refuses the race with its title key), the sign-in with
+// the player's social id, then --to sends: the race against the hidden
+// computer bike is recorded and, when won, sent to that player; --play
+// plays the received active challenge of that id against its recorded run,
+// in its weather, and reports the result. The result line waits for the
+// service's answer to the hand-off.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,14 +54,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/format/NumberFormat.h"
 #include "engine/input/InputInjector.h"
+#include "content/ui/UiBuild.h"
 #include "game/ads/QzoAds.h"
+#include "game/ads/QzoWrapper.h"
 #include "game/core/Configuration.h"
 #include "game/core/Main.h"
 #include "game/core/PrefabsList.h"
 #include "game/core/SoundManager.h"
+#include "game/online/ChallengeSocialId.h"
+#include "game/online/ChallengesWebService.h"
+#include "game/online/UIServerChallengeCheck.h"
 #include "game/race/BikeSpawner.h"
 #include "game/race/Game.h"
 #include "game/race/GhostBikeManager.h"
@@ -62,8 +78,11 @@
 #include "game/riding/CarDriver.h"
 #include "game/riding/CarRaceIA.h"
 #include "game/riding/UiJoystik.h"
+#include "game/services/FirebaseManager.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiScript.h"
+#include "game/ui/localisation/LanguageSettings.h"
 #include "game/world/Checkpoint.h"
 #include "game/world/IACarSpawner.h"
 #include "game/world/WeatherController.h"
@@ -103,7 +122,7 @@ std::optional<RaceRequest> ParseRequest(const RunOptions& options, std::string& 
   std::optional<std::string> race = ExtraOption(options, "--race");
   const char* raceOnly[] = {"--story-level", "--seed",  "--bike",          "--rider",        "--ia-level",
                             "--weather",     "--night", "--demo",          "--hold-throttle", "--race-seconds",
-                            "--trace-race", "--autopilot", "--camera"};
+                            "--trace-race", "--autopilot", "--camera", "--to", "--play"};
   if (!race) {
     for (const char* name : raceOnly) {
       if (ExtraOption(options, name)) {
@@ -177,6 +196,24 @@ std::optional<RaceRequest> ParseRequest(const RunOptions& options, std::string& 
       r.camera = eCamara::CamaraFirstPerson;
     } else {
       error = "--camera needs near, far or first-person, got \"" + *v + "\"";
+      return std::nullopt;
+    }
+  }
+  if (std::optional<std::string> v = ExtraOption(options, "--to")) r.challengeTo = *v;
+  if (std::optional<std::string> v = ExtraOption(options, "--play")) r.challengePlay = *v;
+  const bool online = !r.challengeTo.empty() || !r.challengePlay.empty();
+  if (online && r.race != "challenge") {
+    error = std::string(r.challengeTo.empty() ? "--play" : "--to") + " needs --race challenge";
+    return std::nullopt;
+  }
+  if (!r.challengeTo.empty() && !r.challengePlay.empty()) {
+    error = "--to and --play exclude each other";
+    return std::nullopt;
+  }
+  for (const char* name : {"--to", "--play"}) {
+    std::optional<std::string> v = ExtraOption(options, name);
+    if (v && v->empty()) {
+      error = std::string(name) + " needs an id";
       return std::nullopt;
     }
   }
@@ -264,8 +301,27 @@ bool WriteChoices(const RaceRequest& r, std::string& error) {
   return true;
 }
 
+// "race refused: <reason>" on standard output, exit 2.
+void RefuseRace(const std::string& reason) {
+  CurrentRace().refused = true;
+  std::fprintf(stdout, "race refused: %s\n", reason.c_str());
+  std::fflush(stdout);
+  RunnerExtensions::Control().exitCode = 2;
+  if (World* world = World::currentOrNull()) world->RequestQuit();
+}
+
+// The answers of the web-service steps, kept apart from the routine's frame.
+struct OnlineSteps {
+  std::optional<bool> checked;
+  std::optional<bool> signedIn;
+  std::optional<std::shared_ptr<ChallengesWebService::PlayerSocial>> player;
+  std::optional<ChallengesWebService::ChallengeList> active;
+  std::optional<std::optional<std::string>> run;
+};
+
 // The starter of the command's first scene: the offline part of the
-// start-up, the choices, the seed, then the race.
+// start-up, the choices, a friend challenge's web-service steps, the seed,
+// then the race.
 class RaceCommandStarter : public MonoBehaviour {
  public:
   void Start() override {
@@ -282,14 +338,121 @@ class RaceCommandStarter : public MonoBehaviour {
     // A new player's guest name is drawn from the shared generator; drawn
     // now, before the seed, it leaves the race's draws alone.
     Configuration::Instance().GetPlayerName();
+    const RaceRequest& r = CurrentRace().request;
+    if (!r.challengeTo.empty() || !r.challengePlay.empty()) {
+      StartCoroutine(iChallenge());
+      return;
+    }
+    LoadRace();
+  }
+
+ private:
+  static void LoadRace() {
     Random::InitState(CurrentRace().request.seed);
     ChooseRecordedRuns(CurrentRace().request);
     if (GuiManager* gui = GuiManager::Instance()) gui->LoadScene(eScenes::SceneInGame);
+  }
+
+  // Closes every popup the server check shows, at once.
+  static void ClosePopups() {
+    while (GameObject* go = GameObject::Find("Canvas/UiGenericPopUp")) {
+      UIGenericPopUp* popup = go->GetComponent<UIGenericPopUp>();
+      if (!popup) break;
+      popup->goBack();
+      if (GameObject::Find("Canvas/UiGenericPopUp") == go) break;
+    }
+  }
+
+  Routine iChallenge() {
+    const RaceRequest& r = CurrentRace().request;
+    Main* main = Main::Instance();
+    ChallengesWebService* service = main ? main->ChallengesWebService() : nullptr;
+    GhostBikeManager* ghosts = main ? main->GhostBikeManager() : nullptr;
+    UIServerChallengeCheck* check = FindObjectOfType<UIServerChallengeCheck>();
+    if (!service || !ghosts || !check) {
+      RefuseRace("no challenge service in the game");
+      co_return;
+    }
+    // The popups' texts.
+    LanguageSettings::InitLanguage();
+    auto steps = std::make_shared<OnlineSteps>();
+    OnlineSteps* s = steps.get();
+
+    check->CheckServer([steps](bool ok) { steps->checked = ok; });
+    while (!s->checked) {
+      ClosePopups();
+      co_await NextFrame();
+    }
+    if (!*s->checked) {
+      RefuseRace(check->ShownTitleKey());
+      co_return;
+    }
+    RaceTrace::Write("challenge check ok");
+
+    // The sign-in of the lobby's load.
+    const std::string socialId = ChallengeSocialId::Get();
+    service->Authenticate(socialId, [steps](bool ok) { steps->signedIn = ok; });
+    while (!s->signedIn) co_await NextFrame();
+    if (!*s->signedIn) {
+      RefuseRace("the web service refused the sign-in");
+      co_return;
+    }
+    service->GetPlayerByFacebookId(socialId, [steps](auto player) { steps->player = player; });
+    while (!s->player) co_await NextFrame();
+    std::shared_ptr<ChallengesWebService::PlayerSocial> local = *s->player;
+    if (!local) {
+      RefuseRace("the web service has no player record");
+      co_return;
+    }
+    Configuration& config = Configuration::Instance();
+    config.SetLocalQzoPlayerId(local->PlayerId);
+    FirebaseManager* backend = FirebaseManager::Instance();
+    const std::string token =
+        backend && backend->Messaging ? backend->Messaging->GetFirebaseMessagingToken() : std::string();
+    service->UpdatePlayer(local, config.GetPlayerName(), token,
+                          std::to_string(static_cast<int>(LanguageSettings::currenLanguage())),
+                          QzoWrapper::Instance().GetCountry());
+
+    if (!r.challengeTo.empty()) {
+      ghosts->SetSendChallenge(r.challengeTo, false);
+      LoadRace();
+      co_return;
+    }
+
+    service->GetActiveChallanges([steps](ChallengesWebService::ChallengeList list) { steps->active = std::move(list); });
+    while (!s->active) co_await NextFrame();
+    std::shared_ptr<ChallengesWebService::Challenge> challenge;
+    for (const auto& c : *s->active)
+      if (c && c->ChallangeId == r.challengePlay) challenge = c;
+    if (!challenge || !challenge->Player1 || !challenge->Player1Match) {
+      RefuseRace("no active challenge " + r.challengePlay);
+      co_return;
+    }
+    service->ChallangeReceiverPlayMatch(challenge, [steps](std::optional<std::string> run) { steps->run = std::move(run); });
+    while (!s->run) co_await NextFrame();
+    if (!*s->run) {
+      RefuseRace("the recorded run of challenge " + r.challengePlay + " could not be fetched");
+      co_return;
+    }
+    challenge->Player1Match->RawData = **s->run;
+    ghosts->SetPlayChallenge(challenge->Player1->PlayerIdCollection.FacebookId(), challenge, nullptr);
+    std::optional<GhostBike> ghost = ghosts->GetGhostBikeWebService(true);
+    if (!ghost) {
+      RefuseRace("the recorded run of challenge " + r.challengePlay + " cannot be read");
+      co_return;
+    }
+    // As the lobby's play button: the race is ridden in the run's weather.
+    config.Weather().setWeather(ghost->Weather(), false, true, false);
+    config.Weather().setNightMode(ghost->Night(), false, true, false);
+    LoadRace();
   }
 };
 
 void BuildStartScene() {
   BuildPersistentRoot();
+  // The friend challenge's server check, with the canvas its popups open on.
+  ui::OverlayCanvas("Canvas");
+  GameObject::Create("UIServerChallengeCheck")->AddComponent<UIServerChallengeCheck>();
   // The ads plugin's bridge answers remote properties and the device country.
   GameObject* ads = GameObject::Create(QzoAds::kObjectName);
   ads->AddComponent<QzoAds>();
@@ -462,6 +625,8 @@ const bool registered = [] {
   RunnerExtensions::AddOption({"--trace-race", false, "print the race's trace lines"});
   RunnerExtensions::AddOption({"--autopilot", false, "a computer driver rides the player's bike"});
   RunnerExtensions::AddOption({"--camera", true, "the ride camera: near, far or first-person"});
+  RunnerExtensions::AddOption({"--to", true, "with --race challenge: send the won race to this social id"});
+  RunnerExtensions::AddOption({"--play", true, "with --race challenge: play the received challenge of this id"});
   RunnerExtensions::OnWorldCreated([](World& world, const RunOptions& options) {
     std::string error;
     std::optional<RaceRequest> request = ParseRequest(options, error);
@@ -480,13 +645,7 @@ const bool registered = [] {
     control.firstScene = kRaceStartScene;
     control.endsItself = true;
     if (ExtraOption(options, "--trace-race")) RaceTrace::Enable();
-    Game::SetRefusedSink([&world](const std::string& reason) {
-      CurrentRace().refused = true;
-      std::fprintf(stdout, "race refused: %s\n", reason.c_str());
-      std::fflush(stdout);
-      RunnerExtensions::Control().exitCode = 2;
-      world.RequestQuit();
-    });
+    Game::SetRefusedSink([](const std::string& reason) { RefuseRace(reason); });
     World* target = &world;
     world.AddHook(HookPhase::EndOfFrame, [target] {
       if (WatchRaceFrame(*target)) target->RequestQuit();
@@ -520,7 +679,21 @@ const bool raceStepAdded = UiScript::AddVerb({"race", "race", UiScript::NoWords,
 
 }  // namespace
 
-bool WatchRaceFrame(World& world) { return StopAfterFrame(world); }
+bool WatchRaceFrame(World& world) {
+  RaceWatch& w = CurrentRace();
+  if (!w.stopWanted) w.stopWanted = StopAfterFrame(world);
+  if (!w.stopWanted) return false;
+  if (w.request.challengeTo.empty() && w.request.challengePlay.empty()) return true;
+  Main* main = Main::Instance();
+  GhostBikeManager* ghosts = main ? main->GhostBikeManager() : nullptr;
+  if (!ghosts || !ghosts->ChallengeHandOffPending()) return true;
+  if (!w.handOffDeadline) {
+    ChallengesWebService* service = main->ChallengesWebService();
+    // The recording's own second, then the service's time-out.
+    w.handOffDeadline = WallClock::Now() + 1.5 + (service ? service->Timeout() : 15.0f);
+  }
+  return WallClock::Now() >= *w.handOffDeadline;
+}
 std::string RaceResultLine() { return CurrentRace().leftLine ? *CurrentRace().leftLine : ResultLine(); }
 
 }  // namespace content

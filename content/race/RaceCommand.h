@@ -41,6 +41,10 @@ struct RaceRequest {
   bool autopilot = false;  // a computer driver rides the player's bike
   std::optional<eCamara> camera;
   double raceSeconds = -1.0;  // stop after this much play; none when not above 0
+  // A friend challenge over the web service: sent to this social id, or
+  // the received challenge of this id played.
+  std::string challengeTo;
+  std::string challengePlay;
 };
 
 // The race being run and what the run has seen of it.
@@ -57,6 +61,10 @@ struct RaceWatch {
   int tracedSecond = -1;  // the last whole second of race time traced
   int gameOverFrames = 0;  // frames since the game-over screen opened
   std::optional<std::string> leftLine;  // the result line, taken when the race was left for the menu
+  bool stopWanted = false;
+  // When a stop waits for the challenge hand-off's answer, the wall-clock
+  // moment it waits no longer.
+  std::optional<double> handOffDeadline;
 };
 
 RaceWatch& CurrentRace();
@@ -64,7 +72,8 @@ RaceWatch& CurrentRace();
 // Call at the end of each frame: notes what the result line needs, holds
 // the throttle once the countdown is over, and answers true when the run
 // should stop (game-over screen, the menu shown after the race was left
-// for it, the request's seconds of play).
+// for it, the request's seconds of play), in a friend challenge once the
+// service has answered the hand-off (at most the facade's time-out later).
 bool WatchRaceFrame(engine::World& world);
 
 // The result line of the race now.

@@ -9,6 +9,7 @@
 #include "game/core/Common.h"
 #include "game/core/Configuration.h"
 #include "game/core/Main.h"
+#include "game/online/ChallengesWebService.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/GooglePlayServicesHandler.h"
 #include "game/ui/GuiManager.h"
@@ -57,6 +58,40 @@ void GDPRManager::ClearUserData(const std::function<void()>& callback) {
   if (FirebaseManager* backend = FirebaseManager::Instance()) backend->Disable();
   if (GooglePlayServicesHandler* games = GooglePlayServicesHandler::Instance()) games->SingOut();
   if (callback) callback();
+}
+
+void GDPRManager::ClearWebServiceData(const std::string& fbid, std::function<void(bool)> callback) {
+  auto answer = [callback](bool cleared) {
+    if (callback) callback(cleared);
+  };
+  if (Configuration::Instance().GetLocalQzoPlayerId().empty() || fbid.empty()) {
+    answer(true);
+    return;
+  }
+  Main* main = Main::Instance();
+  ::ChallengesWebService* service = main ? main->ChallengesWebService() : nullptr;
+  if (!service) {
+    Debug::LogError("GDPRManager.ClearWebServiceData: no challenge facade; the web-service data stays");
+    answer(false);
+    return;
+  }
+  Ref<::ChallengesWebService> facade(service);
+  service->Authenticate(fbid, [facade, fbid, answer](bool authenticated) {
+    ::ChallengesWebService* s = facade.get();
+    if (!authenticated || !s) {
+      Debug::LogError("GDPRManager.ClearWebServiceData: the sign-in failed; the web-service data stays");
+      answer(false);
+      return;
+    }
+    s->GetPlayerByFacebookId(fbid, [facade, answer](std::shared_ptr<::ChallengesWebService::PlayerSocial> player) {
+      ::ChallengesWebService* s2 = facade.get();
+      if (!s2) {
+        answer(false);
+        return;
+      }
+      s2->RemovePlayerData(player, answer);
+    });
+  });
 }
 
 void GDPRManager::OnRevoked() {

@@ -4,6 +4,7 @@
 // options screen, and then forgets what it holds about the player. A plain
 // object made on first use. Main thread only.
 #include <functional>
+#include <string>
 
 class GDPRManager {
  public:
@@ -21,6 +22,13 @@ class GDPRManager {
   // Forgets the player's name (the next read draws a guest name), switches
   // analytics off and signs out of the games service, then calls `callback`.
   void ClearUserData(const std::function<void()>& callback);
+
+  // Removes the record of the player with social id `fbid` from the web
+  // service through the challenge facade, and answers whether nothing is
+  // left there: true at once when no web-service id is stored or `fbid` is
+  // empty; false when the sign-in fails (the record stays); otherwise the
+  // removal's own answer.
+  void ClearWebServiceData(const std::string& fbid, std::function<void(bool)> callback);
 
  private:
   GDPRManager() = default;

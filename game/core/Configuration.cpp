@@ -42,10 +42,11 @@ constexpr const char* kShowInviteKey = "showInvite";
 constexpr const char* kChallengeDeeplinkKey = "challenge_mode_deeplink";
 constexpr const char* kUserProfileShowedKey = "UiUserProfileShowed";
 
-// The internet probe: a well-known public page, replaceable by a setting
-// (tests point it at their local web service).
+// The internet probes: a well-known public page over plain HTTP whose first
+// characters carry the web-page marker of the challenge facade's check,
+// replaceable by a setting (tests point it at their local web service).
 constexpr const char* kProbeUrlSetting = "internet_probe_url";
-constexpr const char* kDefaultProbeUrl = "https://www.example.com/";
+constexpr const char* kDefaultProbeUrl = "http://www.google.com/";
 constexpr double kProbeSeconds = 3.0;
 
 bool Flag(const char* key, int fallback = 0) { return PlayerPrefs::GetInt(key, fallback) == 1; }
@@ -233,9 +234,10 @@ std::optional<std::string> Configuration::GetParameterFromURL(const std::string&
 // The request runs on the network thread; this thread only waits for its
 // answer, a little longer than the request's own limit in case the network
 // thread is stopping and never answers.
+std::string Configuration::InternetProbeUrl() { return Settings::Instance().GetString(kProbeUrlSetting, kDefaultProbeUrl); }
+
 WebRequest Configuration::InternetProbeRequest() {
-  std::string url = Settings::Instance().GetString(kProbeUrlSetting, kDefaultProbeUrl);
-  return WebRequest::Get(url).setTimeout(kProbeSeconds).setFollowRedirects(true);
+  return WebRequest::Get(InternetProbeUrl()).setTimeout(kProbeSeconds).setFollowRedirects(true);
 }
 
 bool Configuration::GetInternetConnectionAvailable() {

@@ -140,6 +140,8 @@ class Configuration {
   // The probe's request, for callers that wait for its answer without
   // blocking.
   static engine::WebRequest InternetProbeRequest();
+  // The page both internet probes fetch (setting "internet_probe_url").
+  static std::string InternetProbeUrl();
 
   // Writes `data` as the whole text of file `name` in the persistent data
   // folder. The name must be a plain file name; a refused name or a failed

@@ -14,6 +14,7 @@
 #include "game/race/Game.h"
 #include "game/race/GhostBikeNameGenerator.h"
 #include "game/race/GhostBikeRecorder.h"
+#include "game/race/RaceTrace.h"
 #include "game/riding/CarController.h"
 #include "game/services/FirebaseManager.h"
 #include "game/ui/localisation/LanguageSettings.h"
@@ -281,10 +282,30 @@ void GhostBikeManager::FinishRace() {
     if (ChallengesWebService* service = WebService()) {
       std::shared_ptr<ChallengeRecord> challenge = _challenge;
       Ref<GhostBikeManager> self(this);
-      service->FinishChallange(challenge, won, [self, challenge](bool ok) {
-        if (GhostBikeManager* manager = self.get(); manager && ok) manager->OnChallengeFinished(challenge);
+      _handOffPending = true;
+      const float p2Time = data.p2_time;
+      service->FinishChallange(challenge, won, [self, challenge, won, p2Time](bool ok) {
+        GhostBikeManager* manager = self.get();
+        if (!manager) return;
+        manager->_handOffPending = false;
+        RaceTrace::Write("challenge finished id=" + challenge->ChallangeId + " won=" + (won ? "1" : "0") +
+                         " p2_time=" + FormatInvariant(p2Time, "F2") + " stored=" + (ok ? "1" : "0"));
+        if (!ok) {
+          Debug::LogError("GhostBikeManager: the result of challenge " + challenge->ChallangeId +
+                          " was not stored; nobody is notified");
+          return;
+        }
+        manager->OnChallengeFinished(challenge);
       });
     }
+  }
+
+  // Only a won race is recorded and sent.
+  if (_recordGhostBike && _sendChallenge) {
+    if (game->getFinishRace() && game->getWinRace())
+      _handOffPending = true;
+    else
+      RaceTrace::Write("challenge not sent");
   }
 
   if (_recordGhostBike) {
@@ -323,11 +344,18 @@ void GhostBikeManager::FinishRecordCallback(const GhostBike& ghost) {
 }
 
 void GhostBikeManager::OnChallengeStarted(std::shared_ptr<ChallengeRecord> challenge) {
+  _handOffPending = false;
+  SendAnalytics("ChallengesEnviados");
   if (!challenge) {
+    RaceTrace::Write("challenge not sent");
     Debug::LogError("GhostBikeManager: the challenge to " + _friendId_FB + " was not sent");
     return;
   }
-  SendAnalytics("ChallengesEnviados");
+  if (RaceTrace::Enabled()) {
+    const ChallengeCustomData sent = ChallengeCustomDataSerializer().Deserialize(challenge->CustomData);
+    RaceTrace::Write("challenge sent id=" + challenge->ChallangeId + " to=" + _friendId_FB +
+                     " p1_bike=" + std::to_string(sent.p1_bike) + " p1_time=" + FormatInvariant(sent.p1_time, "F2"));
+  }
   ChallengesWebService* service = WebService();
   if (!service) return;
   Ref<GhostBikeManager> self(this);

@@ -98,6 +98,10 @@ class GhostBikeManager : public engine::MonoBehaviour {
   float TestUpdateTimes(float time, eBikeCategory category);
 
   // ---- end of race ----
+  // A challenge of the race just ended is on its way to the service: a won
+  // run waiting for its recording or for the service's answer, or a played
+  // challenge's result waiting for its answer.
+  bool ChallengeHandOffPending() const { return _handOffPending; }
   void onInitIngame();
   void onEndIngame();
   void FinishRace();
@@ -126,6 +130,7 @@ class GhostBikeManager : public engine::MonoBehaviour {
   std::optional<GhostBike> _oponentGhostBike;
   std::vector<GhostBike> _ghostBikesList;
   bool _timesUpdated = false;
+  bool _handOffPending = false;
 
   // Authored ghost files never change: each is read once.
   std::map<std::string, GhostBike> _readFiles;

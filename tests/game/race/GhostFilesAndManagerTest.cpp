@@ -41,7 +41,7 @@ class FakeChallenges : public ChallengesWebService {
   }
   void FinishChallange(std::shared_ptr<Challenge> challenge, bool won, std::function<void(bool)> callback) override {
     finished.push_back({challenge ? challenge->CustomData : "", won});
-    if (finishAnswers) callback(true);
+    callback(finishAnswers);
   }
   void GetPlayerByFacebookId(const std::string& id, PlayerCallback callback) override {
     lookedUp.push_back(id);
@@ -323,6 +323,7 @@ TEST_F(GhostFilesAndManagerTest, APlayedChallengeSendsItsResultAndNotifiesOnlyOn
     EXPECT_EQ(data.p2_bike, static_cast<int>(eBike::YamahaR1));
     EXPECT_FLOAT_EQ(data.p2_time, c.p2Time);
     EXPECT_EQ(log.contains("push NotificationChallengeFinished to sender"), c.pushed);
+    EXPECT_EQ(log.contains("was not stored; nobody is notified"), !c.answers);
   }
 }
 

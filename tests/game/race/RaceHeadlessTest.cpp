@@ -308,6 +308,9 @@ TEST(RaceHeadlessTest, BadOptionsAndRefusedRacesExitWithTwo) {
       {"--race training --scene SceneMenu", "", "leave out --scene"},
       {"--race story --story-level 99", "", "no story level 99"},
       {"--race challenge", "race refused: ", ""},
+      {"--to abc", "", "--to needs --race"},
+      {"--race training --play abc", "", "--play needs --race challenge"},
+      {"--race challenge --to a --play b", "", "--to and --play exclude each other"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
