@@ -23,40 +23,6 @@ using namespace engine;
 namespace content::ui {
 namespace {
 
-// A banner across the top with the screen's name, marked as a placeholder.
-Transform* Banner(GameObject& root, const std::string& name) {
-  ScreenRoot(root);
-  GameObject* banner = Child("Banner", root.transform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -50.0f}, {0.0f, 100.0f});
-  AddImage(*banner, colors::kPlaceholder);
-  GameObject* title = Child("Title", banner->transform(), {0.0f, 0.0f}, {1.0f, 1.0f});
-  AddLabel(*title, 30, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold)->setText(name + " (placeholder)");
-  return banner->transform();
-}
-
-struct Action {
-  const char* name;
-  const char* caption;
-};
-
-// A row of buttons in the middle of the screen, each calling `press` with
-// its index.
-template <class Screen>
-void Buttons(GameObject& root, Screen* screen, const std::vector<Action>& actions,
-             std::function<void(Screen&, size_t)> press) {
-  Ref<Screen> self(screen);
-  const float step = 300.0f;
-  const float first = -step * static_cast<float>(actions.size() - 1) * 0.5f;
-  for (size_t i = 0; i < actions.size(); ++i) {
-    Button* button = AddButton(actions[i].name, root.transform(), "", {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {first + step * static_cast<float>(i), 0.0f}, {260.0f, 80.0f}, colors::kButton,
-                               [self, press, i] {
-                                 if (Screen* s = self.get()) press(*s, i);
-                               });
-    GameObject* label = FillChild("Caption", button->transform());
-    AddLabel(*label, 30, TextAnchor::MiddleCenter)->setText(actions[i].caption);
-  }
-}
-
 // ---- start lights ----
 
 // Three lamps over a dark backdrop at the top of the screen: each lamp is a
@@ -276,8 +242,6 @@ void BuildHud(GameObject& root) {
                                       {1.0f, 0.9f, 0.2f, 1.0f}, nullptr);
   // The quest notices in the upper right corner.
   AddQuestHud(root);
-}
-
 }
 
 const bool registered = [] {
