@@ -1,7 +1,8 @@
-// The garage's bike screen, headless: opening "UiMotoSelection" (its 21
-// bike models, the list, the first refresh: the frames until it shows its
-// bike) and one steady frame of it (the models' staging, the auto-turn, the
-// widgets). The templates are cached after the first opening, as in the
+// The garage's bike and rider screens, headless: opening "UiMotoSelection"
+// (its 21 bike models, the list, the first refresh: the frames until it
+// shows its bike) and one steady frame of it (the models' staging, the
+// auto-turn, the widgets); opening "UiCharacterSelection" (its 33 rider
+// models and two lists, until it shows its rider). The templates are cached after the first opening, as in the
 // game, where the asset registry keeps them until the scene changes.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "game/store/MyStore.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/UISoundController.h"
+#include "game/ui/UiCharacterSelection.h"
 #include "game/ui/UiMotoSelection.h"
 #include "game/ui/localisation/LanguageSettings.h"
 
@@ -69,6 +71,13 @@ class Garage {
     for (int i = 0; i < 3 && screen && !screen->MotoSelected(); ++i) world_->Frame(kFrame);
     return screen;
   }
+  // Opens the rider screen and runs the frames until it shows its rider.
+  UiCharacterSelection* OpenRiders() {
+    engine::GameObject* go = gui_->ChangeGui("UiCharacterSelection");
+    auto* screen = go ? go->GetComponent<UiCharacterSelection>() : nullptr;
+    for (int i = 0; i < 3 && screen && !screen->SelectedCharacter(); ++i) world_->Frame(kFrame);
+    return screen;
+  }
   void Frame() { world_->Frame(kFrame); }
 
  private:
@@ -98,6 +107,20 @@ void BM_BikeScreenSteadyFrame(benchmark::State& state) {
   for (auto _ : state) garage.Frame();
 }
 BENCHMARK(BM_BikeScreenSteadyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_OpenRiderScreen(benchmark::State& state) {
+  Garage garage;
+  garage.OpenRiders();  // the templates built and cached once
+  garage.Frame();
+  for (auto _ : state) {
+    UiCharacterSelection* screen = garage.OpenRiders();
+    benchmark::DoNotOptimize(screen);
+    state.PauseTiming();
+    garage.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenRiderScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

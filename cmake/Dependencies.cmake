@@ -15,6 +15,7 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 # Only to send ALSA's own messages (printed while OpenAL probes devices) to our log.
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(box2d REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/GarageTemplates.h"
 #include "content/ui/UiBuild.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -319,7 +320,30 @@ void BuildActions(GameObject& root, UiMotoSelection& screen, UiMoto_UpgradesCoin
                         ->gameObject();
 }
 
-void BuildCoinPool(GameObject& root) {
+void BuildScreen(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<UiMotoSelection>();
+  auto* prices = root.AddComponent<UiMoto_UpgradesCoins>();
+  root.AddComponent<Animator>()->setRuntimeAnimatorController(ScreenController());
+
+  // The drag area first, so every control draws over it.
+  GameObject* drag = Child("dragArea", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {440.0f, 320.0f});
+  AddImage(*drag, Color::clear());
+  drag->AddComponent<MotoDragArea>()->_screen = screen;
+
+  BuildStats(root, *screen, *prices);
+  BuildPaints(root, *screen, *prices);
+  BuildList(root, *screen);
+  BuildActions(root, *screen, *prices);
+  AddPlayerNameBadge(root, {0.0f, 1.0f}, {400.0f, -55.0f});
+  AddCoinPool(root);
+}
+
+const bool registered = Resources::RegisterTemplate("Ui/UiMotoSelection", BuildScreen);
+
+}  // namespace
+
+void AddCoinPool(GameObject& root) {
   GameObject* go = Child("uiCoinPool", root.transform(), {0.0f, 0.0f}, {1.0f, 1.0f});
   auto* pool = go->AddComponent<UiCoinPool>();
   auto controller = CoinController();
@@ -342,27 +366,5 @@ void BuildCoinPool(GameObject& root) {
     pool->coinBoosts.emplace_back(label);
   }
 }
-
-void BuildScreen(GameObject& root) {
-  ScreenRoot(root);
-  auto* screen = root.AddComponent<UiMotoSelection>();
-  auto* prices = root.AddComponent<UiMoto_UpgradesCoins>();
-  root.AddComponent<Animator>()->setRuntimeAnimatorController(ScreenController());
-
-  // The drag area first, so every control draws over it.
-  GameObject* drag = Child("dragArea", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {440.0f, 320.0f});
-  AddImage(*drag, Color::clear());
-  drag->AddComponent<MotoDragArea>()->_screen = screen;
-
-  BuildStats(root, *screen, *prices);
-  BuildPaints(root, *screen, *prices);
-  BuildList(root, *screen);
-  BuildActions(root, *screen, *prices);
-  BuildCoinPool(root);
-}
-
-const bool registered = Resources::RegisterTemplate("Ui/UiMotoSelection", BuildScreen);
-
-}  // namespace
 
 }  // namespace content::ui

@@ -40,8 +40,6 @@ struct Placeholder {
 // content/race/RaceScreens.cpp, the quick-match lobby's stand-in in
 // content/race/EndScreens.cpp.
 const std::vector<Placeholder> kScreens = {
-    {"UiCharacterSelection", Back::ToMainMenu},
-    {"UiUserProfile", Back::ToMainMenu},
     {"UiMenuMap", Back::ToMainMenu},
     {"UiModeSelectionAllModes", Back::ToMainMenu},
     {"UiModeSelectionMultiplayer", Back::ToMainMenu},
@@ -50,9 +48,6 @@ const std::vector<Placeholder> kScreens = {
     {"UiWeatherSelection", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
-    {"UiBlockButtons", Back::Close},
-    {"UiTutorialControls", Back::Close},
-    {"UiControlSelection", Back::Close},
     {"UiPushNews", Back::Close},
     {"UiShareChallenge", Back::Close},
 };

@@ -1,5 +1,6 @@
 #include "game/core/PrefabsList.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/core/CachedLookup.h"
@@ -125,7 +126,8 @@ SpritePtr PrefabsList::GetAchievementImage(std::string_view name) {
 
 SpritePtr PrefabsList::GetCountryFlag(std::string_view code) const {
   if (IsCountryCode(code)) {
-    SpritePtr flag = Resources::LoadSprite(_flagsFolder + "/" + std::string(code));
+    // The pictures are named in lower case ("es"); devices report "ES".
+    SpritePtr flag = Resources::LoadSprite(_flagsFolder + "/" + ToLowerAscii(code));
     if (flag && flag != Resources::PlaceholderSprite()) return flag;
   }
   return Resources::LoadSprite(_flagsFolder + "/default");

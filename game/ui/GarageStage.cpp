@@ -9,6 +9,8 @@ using namespace engine;
 
 float GarageStage::ModelScale(float aspect) { return (aspect - 1.0f) / 5.0f + 1.0f; }
 
+float GarageStage::RiderScale(float aspect) { return (1.75f - aspect) / 10.0f + 1.0f; }
+
 float GarageStage::CameraHeight(float aspect) { return std::abs(aspect - 1.77f) * 0.5f + 1.3f; }
 
 void GarageStage::StepArrival(const std::vector<Ref<GameObject>>& models, const GameObject* shown, float dt) const {

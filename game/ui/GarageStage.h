@@ -15,8 +15,10 @@ struct GarageStage {
   engine::Vector3 onScreenPosition{-0.5f, 0.0f, -2.5f};
   engine::Vector3 onScreenRotation{0.0f, 100.0f, 0.0f};  // Euler degrees
 
-  // (aspect - 1) / 5 + 1: wider screens show larger models.
+  // (aspect - 1) / 5 + 1: wider screens show larger bikes.
   static float ModelScale(float aspect);
+  // (1.75 - aspect) / 10 + 1: wider screens show smaller riders.
+  static float RiderScale(float aspect);
   // |aspect - 1.77| x 0.5 + 1.3.
   static float CameraHeight(float aspect);
 

@@ -15,7 +15,7 @@
 #include "game/core/PrefabsList.h"
 #include "game/services/WyqAnalyticsController.h"
 #include "game/ui/UILoading.h"
-#include "game/ui/UiPlaceholderScreen.h"
+#include "game/ui/UiTutorialControls.h"
 
 using namespace engine;
 
@@ -255,14 +255,14 @@ void GuiManager::LoadScene(eScenes pScene, std::function<void()> callback) {
     gui->LoadGameScene(eScenes::SceneInGame, std::move(callback));
     gui->_inGame = true;
   };
-  UiPlaceholderScreen* closer = tutorial ? tutorial->GetComponent<UiPlaceholderScreen>() : nullptr;
+  UiTutorialControls* closer = tutorial ? tutorial->GetComponent<UiTutorialControls>() : nullptr;
   if (!closer) {
     // Without the tutorial screen the race must still load.
     Debug::LogError("GuiManager: the controls tutorial could not be shown; loading the race");
     continuation();
     return;
   }
-  closer->Init(std::move(continuation));
+  closer->_callback = std::move(continuation);
 }
 
 void GuiManager::LoadGameScene(eScenes pScene, std::function<void()> callback) {

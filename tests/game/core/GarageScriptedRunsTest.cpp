@@ -1,6 +1,8 @@
-// The garage's bike screen run from outside, as a checker runs it: the
-// scripts of tests/ui_scripts for the ticket unlock and the texts in two
-// languages headless, and pictures of two bikes in a window under Xvfb.
+// The garage run from outside, as a checker runs it: the scripts of
+// tests/ui_scripts for the ticket unlock, the texts in two languages, a new
+// player's tutorial and the controls choice headless, and pictures of two
+// bikes and of the rider, profile and controls screens in a window under
+// Xvfb.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -82,6 +84,38 @@ TEST_F(GarageScriptedRuns, TwoBikesArePicturedInTheWindow) {
   ASSERT_TRUE(fs::exists(xv750));
   EXPECT_GT(fs::file_size(vespa), 1000u);
   EXPECT_NE(ReadFile(vespa), ReadFile(xv750)) << "two bikes, two pictures";
+}
+
+TEST_F(GarageScriptedRuns, ANewPlayerIsWalkedToAFirstBikeAndRider) {
+  Run run = Redline("new_player_tutorial.txt", "tutorial", {});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  for (const char* line : {"screens: UiMenuMap\n", "pref: LastTutorialState=3\n", "Ana Rider\n",
+                           "pref: UiUserProfileShowed=1\n", "pref: SetPlayerNameManually=1\n", "pref: C=0\n",
+                           "pref: PlayerConductor=0\n", "pref: CharacterSelected=1\n"})
+    EXPECT_TRUE(run.has(line)) << line << run.out;
+}
+
+TEST_F(GarageScriptedRuns, TheControlsChoiceIsStoredAtOnce) {
+  Run run = Redline("controls_choice.txt", "controls", {});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  for (const char* line : {"pref: Controls=1\n", "screens: UiTutorialControls\n",
+                           "pref: controlsSelectionShowed=1\n", "pref: TutorialShow=1\n"})
+    EXPECT_TRUE(run.has(line)) << line << run.out;
+}
+
+TEST_F(GarageScriptedRuns, TheRiderProfileAndControlsScreensArePictured) {
+  testsupport::VirtualDisplay display;
+  ASSERT_FALSE(display.display().empty()) << display.error();
+  Run run = Redline("profile_screenshots.txt", "profile", {}, display.display());
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  std::vector<std::string> pictures;
+  for (const char* name : {"garage_riders.png", "profile.png", "controls_choice.png", "controls_tilt.png"}) {
+    const fs::path file = work_.path() / "profile" / name;
+    ASSERT_TRUE(fs::exists(file)) << name;
+    pictures.push_back(ReadFile(file));
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
+  EXPECT_NE(pictures[2], pictures[3]) << "the choice, then the tilt panel";
 }
 
 }  // namespace

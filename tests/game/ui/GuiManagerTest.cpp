@@ -18,6 +18,7 @@
 #include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UiPlaceholderScreen.h"
+#include "game/ui/UiTutorialControls.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
@@ -216,7 +217,7 @@ TEST_F(SceneLoadTest, FirstRaceEverShowsTheControlsTutorialFirst) {
   EXPECT_TRUE(loaded.empty());
   EXPECT_FALSE(gui->WaitForIngameLoaded());
 
-  tutorial->GetComponent<UiPlaceholderScreen>()->goBack();
+  tutorial->GetComponent<UiTutorialControls>()->Close();
   GameObject* loading = GameObject::Find("Canvas/UiLoading");
   ASSERT_NE(loading, nullptr);
   EXPECT_FALSE(loading->GetComponent<UILoading>()->ShowAds);
