@@ -37,12 +37,8 @@ struct Placeholder {
 const std::vector<Placeholder> kScreens = {
     {"UiCharacterSelection", Back::ToMainMenu},
     {"UiUserProfile", Back::ToMainMenu},
-    {"UiMenuMap", Back::ToMainMenu},
-    {"UiModeSelectionAllModes", Back::ToMainMenu},
     {"UiModeSelectionMultiplayer", Back::ToMainMenu},
     {"UiModeSelectionSingleplayer", Back::ToMainMenu},
-    {"UiDifficultySelection", Back::ToMainMenu},
-    {"UiWeatherSelection", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
     {"UiBlockButtons", Back::Close},
