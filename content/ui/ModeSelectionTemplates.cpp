@@ -84,17 +84,18 @@ void BuildAllModes(GameObject& root) {
       {"RaceVsGhost", "txtQuickmatch", &UiModeSelection::_buttonRaceVsGhost, &UiModeSelection::goRaceVsGhost},
       {"Challenge", "txtFriendChallenge", &UiModeSelection::_buttonChallenge, &UiModeSelection::goChallenge},
   };
+  auto place = [](int i) { return Vector2{-480.0f + 240.0f * static_cast<float>(i), 60.0f}; };
+  for (int i = 0; i < 5; ++i)
+    screen->*modes[i].field = Card(modes[i].name, t, modes[i].key, place(i), {210.0f, 260.0f}, Call(screen, modes[i].go));
+  // The covers lie over the cards; a tap on one tells why it is locked.
   GameObject* covers = FillChild("blockmodes", t);
   auto* block = covers->AddComponent<UiModes_blockmodes>();
   Ref<GameObject> UiModes_blockmodes::*coverFields[] = {&UiModes_blockmodes::_buttonOW, &UiModes_blockmodes::_buttonTW,
                                                          &UiModes_blockmodes::_buttonT, &UiModes_blockmodes::_buttonQM,
                                                          &UiModes_blockmodes::_buttonCH};
   for (int i = 0; i < 5; ++i) {
-    const Vector2 at{-480.0f + 240.0f * static_cast<float>(i), 60.0f};
-    screen->*modes[i].field = Card(modes[i].name, t, modes[i].key, at, {210.0f, 260.0f}, Call(screen, modes[i].go));
-    // Each card's cover lies over it; a tap on it tells why it is locked.
     Button* cover = AddButton(std::string("Cover") + modes[i].name, covers->transform(), "", {0.5f, 0.5f},
-                              {0.5f, 0.5f}, at, {224.0f, 274.0f}, kCover,
+                              {0.5f, 0.5f}, place(i), {224.0f, 274.0f}, kCover,
                               i == 4 ? Call(screen, &UiModeSelection::ChallengeLockedPopup)
                                      : Call(block, &UiModes_blockmodes::ModesLockedPopup));
     block->*coverFields[i] = cover->gameObject();
