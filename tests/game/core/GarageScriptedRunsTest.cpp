@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/core/ScreenScriptRun.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Script(const std::string& name) { return fs::path(REDLINE_SOURCE_DIR) / "tests" / "ui_scripts" / name; }
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -28,36 +27,11 @@ std::string ReadFile(const fs::path& file) {
 
 class GarageScriptedRuns : public ::testing::Test {
  protected:
-  struct Run {
-    int exitCode;
-    std::string out;
-    std::string err;
-    bool has(const std::string& text) const { return out.find(text) != std::string::npos; }
-  };
+  using Run = screenscripts::Run;
 
-  // One run of `script` in its own data folder `data`, headless unless a
-  // display is given.
   Run Redline(const std::string& script, const std::string& data, std::vector<std::string> env,
               const std::string& display = "") {
-    std::vector<std::string> args = {testsupport::RedlineExecutable().string(), "--quiet", "--frames", "3000",
-                                     "--data-dir", (work_.path() / data).string(), "--ui-script",
-                                     Script(script).string()};
-    if (display.empty()) {
-      args.insert(args.begin() + 1, "--headless");
-    } else {
-      args.insert(args.begin() + 1, {"--windowed", "640x360"});
-      const fs::path audio = work_.WriteFile("alsoft.conf", "drivers = null\n");
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      env.insert(env.end(), {"DISPLAY=" + display, "LIBGL_ALWAYS_SOFTWARE=1", "ALSOFT_CONF=" + audio.string(),
-                             // X and Mesa keep memory to the end of the process.
-                             std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                                 "detect_leaks=0"});
-    }
-    const fs::path logs = work_.path() / ("logs-" + data);
-    fs::create_directories(logs);
-    testsupport::ChildProcess p(args, env, logs);
-    const int code = p.Wait(240);
-    return {code, p.Stdout(), p.Stderr()};
+    return screenscripts::RunScript(work_, script, data, std::move(env), display);
   }
 
   static std::vector<std::string> TextLines(const std::string& out) {

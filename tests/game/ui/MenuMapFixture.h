@@ -4,6 +4,8 @@
 // gives, the ghosts and the challenge facade with an internet probe the
 // test answers, and the scores the menus ask for race coins.
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -55,13 +57,15 @@ class MenuMapFixture : public garagetest::GarageFixture {
     return story;
   }
 
-  // Frames until `done` holds, at most `most` of them (waits on the pool
-  // thread's probe run on the wall clock).
+  // Frames until `done` holds: at least `most` of them, and, since the
+  // internet probe runs on a pool thread, for 20 s of wall time at least.
   template <class Done>
   bool FramesUntil(Done done, int most = 2000) {
-    for (int i = 0; i < most; ++i) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; i < most || std::chrono::steady_clock::now() < limit; ++i) {
       if (done()) return true;
       Frames();
+      if (i >= most) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }
