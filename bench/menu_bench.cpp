@@ -2,14 +2,20 @@
 // (its 21 bike models, the list, the first refresh: the frames until it
 // shows its bike) and one steady frame of it (the models' staging, the
 // auto-turn, the widgets); opening "UiCharacterSelection" (its 33 rider
-// models and two lists, until it shows its rider). The templates are cached after the first opening, as in the
+// models and two lists, until it shows its rider). The mode map: one frame
+// while its scroll view sweeps across all seven map pieces and back (the
+// counter "switches" tells how often the pieces were switched per frame:
+// only when the scroll index changes). The templates are cached after the
+// first opening, as in the
 // game, where the asset registry keeps them until the scene changes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "bench/BenchDir.h"
+#include "content/race/StoryLevels.h"
 #include "engine/config/DataDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,13 +25,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ads/QzoAds.h"
 #include "game/core/Configuration.h"
+#include "game/core/Main.h"
 #include "game/core/PrefabsList.h"
 #include "game/store/MyStore.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/ScrollRectEnsureVisible.h"
 #include "game/ui/UISoundController.h"
 #include "game/ui/UiCharacterSelection.h"
+#include "game/ui/UiMenuMap.h"
 #include "game/ui/UiMotoSelection.h"
 #include "game/ui/localisation/LanguageSettings.h"
 
@@ -52,6 +62,9 @@ class Garage {
     engine::GameObject::Create("UISoundController")->AddComponent<UISoundController>();
     // The ads wrapper answers the screen's remote properties through it.
     engine::GameObject::Create(QzoAds::kObjectName)->AddComponent<QzoAds>();
+    engine::GameObject* root = engine::GameObject::Create("Main");
+    root->AddComponent<Main>();
+    content::AddStoryMode(root->transform());
     engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->setAspect(16.0f / 9.0f);
     Configuration::Instance().SetTutorialState(UiMotoSelection::kFinishedTutorial);
     world_->Frame(kFrame);
@@ -77,6 +90,11 @@ class Garage {
     auto* screen = go ? go->GetComponent<UiCharacterSelection>() : nullptr;
     for (int i = 0; i < 3 && screen && !screen->SelectedCharacter(); ++i) world_->Frame(kFrame);
     return screen;
+  }
+  UiMenuMap* OpenMap() {
+    engine::GameObject* go = gui_->ChangeGui("UiMenuMap");
+    world_->Frame(kFrame);
+    return go ? go->GetComponent<UiMenuMap>() : nullptr;
   }
   void Frame() { world_->Frame(kFrame); }
 
@@ -121,6 +139,29 @@ void BM_OpenRiderScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenRiderScreen)->Unit(benchmark::kMillisecond);
+void BM_MenuMapScrollingFrame(benchmark::State& state) {
+  Garage garage;
+  UiMenuMap* map = garage.OpenMap();
+  ScrollRectEnsureVisible* center = map ? map->_Scroll_Center.get() : nullptr;
+  engine::ScrollRect* scroll = center ? center->GetComponent<engine::ScrollRect>() : nullptr;
+  if (!scroll) {
+    state.SkipWithError("no mode map");
+    return;
+  }
+  for (int i = 0; i < 30; ++i) garage.Frame();
+  const int before = center->MapSwitches();
+  constexpr int kSweep = 240;  // frames from one end of the map to the other
+  int frame = 0;
+  for (auto _ : state) {
+    const int step = frame++ % (2 * kSweep);
+    const float x = static_cast<float>(step < kSweep ? step : 2 * kSweep - step) / kSweep;
+    scroll->setHorizontalNormalizedPosition(x);
+    garage.Frame();
+  }
+  state.counters["switches"] = benchmark::Counter(static_cast<double>(center->MapSwitches() - before) /
+                                                  static_cast<double>(std::max(frame, 1)));
+}
+BENCHMARK(BM_MenuMapScrollingFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,12 +40,8 @@ struct Placeholder {
 // content/race/RaceScreens.cpp, the quick-match lobby's stand-in in
 // content/race/EndScreens.cpp.
 const std::vector<Placeholder> kScreens = {
-    {"UiMenuMap", Back::ToMainMenu},
-    {"UiModeSelectionAllModes", Back::ToMainMenu},
     {"UiModeSelectionMultiplayer", Back::ToMainMenu},
     {"UiModeSelectionSingleplayer", Back::ToMainMenu},
-    {"UiDifficultySelection", Back::ToMainMenu},
-    {"UiWeatherSelection", Back::ToMainMenu},
     {"UiChallenge", Back::ToMainMenu},
     {"UiChallengeHistorial", Back::ToMainMenu},
     {"UiPushNews", Back::Close},

@@ -1,16 +1,26 @@
 #include "game/ui/MenuScreenActions.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/Configuration.h"
 #include "game/store/MyStore.h"
 #include "game/store/StoreUi.h"
 #include "game/ui/GarageBackground.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/UILoading.h"
 #include "game/ui/UISoundController.h"
+#include "game/ui/UiSearchingPlayers.h"
 #include "game/ui/localisation/LanguageSettings.h"
 
 using namespace engine;
 
 namespace menuscreen {
+
+namespace {
+// Every caller gives the lobby a wait of 5 to 8 seconds.
+constexpr float kSearchMinSeconds = 5.0f;
+constexpr float kSearchMaxSeconds = 8.0f;
+}  // namespace
 
 void ButtonSound() {
   if (UISoundController* sounds = UISoundController::Instance()) sounds->playButtonSound();
@@ -42,6 +52,26 @@ Routine AnimAndChangeGui(Ref<Animator> animator, std::string target) {
     co_await NextFrame();
   }
   if (GuiManager* gui = GuiManager::Instance()) gui->ChangeGui(target);
+}
+
+void LoadRace() {
+  GuiManager* gui = GuiManager::Instance();
+  if (!gui) return;
+  GameObject* loading = gui->AddGui("UiLoading");
+  if (UILoading* overlay = loading ? loading->GetComponent<UILoading>() : nullptr) overlay->SetTips();
+  gui->LoadScene(eScenes::SceneInGame);
+}
+
+void GoToQuickmatchLobby() {
+  GuiManager* gui = GuiManager::Instance();
+  GameObject* search = gui ? gui->ChangeGui(Configuration::Instance().GetUiSearchingPlayersName()) : nullptr;
+  UiSearchingPlayers* lobby = search ? search->GetComponent<UiSearchingPlayers>() : nullptr;
+  if (!lobby) {
+    Debug::LogError("no quick-match lobby; the race loads at once");
+    LoadRace();
+    return;
+  }
+  lobby->SetProperties(kSearchMinSeconds, kSearchMaxSeconds, LoadRace);
 }
 
 double Balance(eCurrency currency) {

@@ -30,6 +30,12 @@ void MoveBackdrop(int steps);
 // screen by `target`. Without an animator it changes at once.
 engine::Routine AnimAndChangeGui(engine::Ref<engine::Animator> animator, std::string target);
 
+// "UiLoading" in front with its tips, then the race scene.
+void LoadRace();
+// Replaces every screen by the quick-match lobby, which loads the race when
+// its wait is over (at once, logged, without a lobby).
+void GoToQuickmatchLobby();
+
 // The player's stock of a currency (0 without a store or for IapCash).
 double Balance(eCurrency currency);
 

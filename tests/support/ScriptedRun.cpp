@@ -14,7 +14,7 @@ fs::path UiScriptFile(const std::string& name) {
 
 ScriptedRun RunUiScriptFile(TempDir& work, const fs::path& script, const std::string& data,
                             const ScriptedRunOptions& options) {
-  std::vector<std::string> args = {RedlineExecutable().string(), "--quiet", "--frames", "3000",
+  std::vector<std::string> args = {RedlineExecutable().string(), "--quiet", "--frames", std::to_string(options.frames),
                                    "--data-dir", (work.path() / data).string(), "--ui-script",
                                    script.string()};
   args.insert(args.end(), options.extra.begin(), options.extra.end());

@@ -25,6 +25,7 @@ struct ScriptedRunOptions {
   std::vector<std::string> extra;  // further options ("--race", "oneway")
   std::vector<std::string> env;
   std::string display;             // windowed (640x360) on this display; headless when empty
+  int frames = 3000;               // the run's bound
 };
 
 inline ScriptedRunOptions RunWith(std::vector<std::string> extra, std::vector<std::string> env = {},

@@ -31,8 +31,6 @@ class GarageScriptedRuns : public ::testing::Test {
  protected:
   using Run = testsupport::ScriptedRun;
 
-  // One run of `script` in its own data folder `data`, headless unless a
-  // display is given.
   Run Redline(const std::string& script, const std::string& data, std::vector<std::string> env,
               const std::string& display = "") {
     return testsupport::RunUiScript(work_, script, data, testsupport::RunWith({}, std::move(env), display));
