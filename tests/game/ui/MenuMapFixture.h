@@ -11,6 +11,7 @@
 
 #include "content/race/GhostContent.h"
 #include "engine/core/GameObject.h"
+#include "engine/config/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Main.h"
 #include "game/online/ChallengesWebService.h"
@@ -18,19 +19,25 @@
 #include "game/race/ScoresManager.h"
 #include "game/race/StoryMode.h"
 #include "tests/game/ui/GarageFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace menumaptest {
 
 class MenuMapFixture : public garagetest::GarageFixture {
  protected:
   MenuMapFixture() {
-    ChallengesWebService::SetProbeForTests([this] { return online.load(); });
+    // The probe page carries the marker while `online`, else it fails.
+    probe_.OnGet("/", [this](const testsupport::LoopbackRequest&) {
+      return online.load() ? testsupport::LoopbackReply{200, "<html itemtype=\"http://schema.org/WebPage\">"}
+                           : testsupport::LoopbackReply{503, "down"};
+    });
+    engine::Settings::Instance().SetOverride("internet_probe_url", probe_.url("/"));
     root = GameObject::Create("Main");
     root->AddComponent<Main>();
     ghosts = content::AddGhosts(root->transform());
     GameObject::Create("ScoresManager")->AddComponent<ScoresManager>();
   }
-  ~MenuMapFixture() override { ChallengesWebService::SetProbeForTests({}); }
+  ~MenuMapFixture() override { engine::Settings::Instance().ResetForTests(); }
 
   // `count` levels: the first `open` available (those before `finished`
   // finished), the rest locked; every fourth a race of one bronze ghost.
@@ -76,6 +83,7 @@ class MenuMapFixture : public garagetest::GarageFixture {
   }
 
   std::atomic<bool> online{true};
+  testsupport::LoopbackServer probe_;
   GameObject* root = nullptr;
   GhostBikeManager* ghosts = nullptr;
   StoryMode* story = nullptr;
