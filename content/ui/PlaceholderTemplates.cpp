@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "content/store/StoreTemplates.h"
 #include "content/ui/PopupTemplates.h"
 #include "content/ui/UiBuild.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "game/ads/crosspromotion/CrossPromotionMenuLink.h"
-#include "game/core/DailyGiftManager.h"
-#include "game/store/PushiapManager.h"
 #include "game/ui/UIGenericPopUp.h"
 #include "game/ui/UiPlaceholderScreen.h"
 
@@ -48,13 +44,12 @@ const std::vector<Placeholder> kScreens = {
     {"UiBlockButtons", Back::Close},
     {"UiTutorialControls", Back::Close},
     {"UiControlSelection", Back::Close},
-    {"UiPushNews", Back::Close},
     {"UiTest", Back::Close},
     {"UiShareChallenge", Back::Close},
 };
 
-// Placeholders of screens that callers set up as generic popups.
-const std::vector<const char*> kPopupScreens = {"UiExit"};
+// Placeholders of screens that callers set up as generic popups (none left).
+const std::vector<const char*> kPopupScreens = {};
 
 // A banner across the top of the screen, so a placeholder never hides or
 // blocks the screens below it.
@@ -93,22 +88,6 @@ const bool registered = [] {
     Back back = p.back;
     Resources::RegisterTemplate(std::string("Ui/") + p.name, [back](GameObject& root) { BuildPlaceholder(root, back); });
   }
-  // The main menu carries its offer buttons and, each time it opens, offers
-  // the custom pack when it is due, else asks for the daily gift.
-  Resources::RegisterTemplate("Ui/UiPlay", [](GameObject& root) {
-    BuildPlaceholder(root, Back::None);
-    root.GetComponent<UiPlaceholderScreen>()->_onOpen = [] {
-      PushiapManager& offers = PushiapManager::Instance();
-      if (offers.GetShouldPushCustomPack()) {
-        offers.ShowCustomPack();
-      } else if (DailyGiftManager* gift = DailyGiftManager::Instance()) {
-        gift->ShowDailyGift();
-      }
-    };
-    AddMenuOfferButtons(root);
-    // The cross-promotion view shows over the menu while it is open.
-    root.AddComponent<CrossPromotionMenuLink>();
-  });
   for (const char* name : kPopupScreens) {
     std::string n(name);
     Resources::RegisterTemplate("Ui/" + n, [n](GameObject& root) { BuildPopupPlaceholder(root, n); });

@@ -85,7 +85,11 @@ TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
       {"--clock", "2027-03-01T10:00:00Z", "--trace-screens"});
   ASSERT_EQ(setup.exitCode, 0) << setup.output;
   EXPECT_TRUE(setup.has("gui added UiPlay t=")) << setup.output;
-  EXPECT_TRUE(setup.has(" placeholder\n")) << "the main menu is still a placeholder";
+  {
+    const size_t at = setup.output.find("gui added UiPlay t=");
+    const std::string line = setup.output.substr(at, setup.output.find('\n', at) - at);
+    EXPECT_EQ(line.find("placeholder"), std::string::npos) << "the main menu is the real one: " << line;
+  }
   EXPECT_FALSE(setup.has("gui added UiDailyGift")) << "the menu tutorial was not finished when the menu opened";
 
   struct Case {
