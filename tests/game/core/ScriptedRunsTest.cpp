@@ -174,6 +174,16 @@ TEST_F(ScriptedRuns, BroadcastGameEventsReachTheAchievementsAndAreKeptWhileSigne
   EXPECT_EQ(Kilometres(), 2) << "the best race's kilometres stay";
 }
 
+TEST_F(ScriptedRuns, TheMenusExitQuestionNoKeepsTheRunAndYesEndsItWell) {
+  Run run = Redline(
+      "expect UiPlay\npress **/UiPlay/**/btnExit\nscreens\npress **/Desition/ButtonNo\nscreens\n"
+      "press **/UiPlay/**/btnExit\npress **/Desition/ButtonYes\n",
+      {});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(run.has("screens: UiExit UiPlay\nscreens: UiPlay\n")) << run.output;
+  EXPECT_FALSE(run.has("the run ended before the script did")) << run.output;
+}
+
 TEST_F(ScriptedRuns, AFailedScriptOrABadOptionIsNeverASuccess) {
   struct Case {
     const char* name;
