@@ -162,7 +162,6 @@ void UiPlay::goPlay() {
   GameModeConfiguration& modes = config.GameMode();
   MyStore* store = MyStore::Instance();
   const bool anyBike = store && store->GetAnyBikeBought();
-  GuiManager* gui = GuiManager::Instance();
   Ref<UiPlay> self(this);
 
   if (!modes.GetDemoRaceFinished()) {
@@ -186,7 +185,6 @@ void UiPlay::goPlay() {
                  });
     return;
   }
-  (void)gui;
   Leave(config.GetTutorialState() != kTutorialFinished && anyBike ? "UiCharacterSelection" : "UiMotoSelection");
 }
 
