@@ -81,7 +81,7 @@ void BuildMenu(GameObject& root) {
       AddLabel(*nameText, 28, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
   Button* gps = MenuButton("btnConectGPS", t, "txtMenuSignIn", {0.0f, 1.0f}, {180.0f, -130.0f}, {320.0f, 70.0f},
                            colors::kButtonQuiet, Call(menu, &UiPlay::goConectGPS));
-  GameObject* light = Child("gpgConected", gps->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-24.0f, 0.0f},
+  GameObject* light = Child("gpgConected", gps->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {26.0f, 0.0f},
                             {24.0f, 24.0f});
   menu->_gpgConected = AddImage(*light, Color(1.0f, 0.0f, 0.0f, 1.0f), false);
 
