@@ -132,11 +132,13 @@ void RunScript(World& world, const std::string& file, bool race) {
     target->RequestQuit();
   };
   // A run that ends before its script (frames or seconds ran out, the window
-  // was closed) has not passed it.
+  // was closed) has not passed it; one whose last step is a press that made
+  // the game ask to quit (the exit question's yes) has.
   Ref<UiScriptRunner> watched(runner);
-  world.AddHook(HookPhase::Quit, [watched, file] {
+  world.AddHook(HookPhase::Quit, [watched, file, target] {
     UiScriptRunner* r = watched.get();
     if (!r || r->finished() || r->failed()) return;
+    if (r->onLastPress() && target->quitRequested()) return;
     Line(stderr, r->started() ? "ui-script:" + std::to_string(r->line()) + ": the run ended before the script did"
                               : "ui-script: the run ended before the script could start, so " + file + " never ran");
     RunnerExtensions::Control().exitCode = kScriptFailedExit;

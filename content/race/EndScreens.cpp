@@ -3,8 +3,7 @@
 // ring, distance, bonus and three offers, the game-over screen "UiGameOver"
 // with its footer of buttons and its three panels (single player, one
 // opponent, three opponents; the race panels with a results table holding
-// a row for every place of the largest field), and the stand-in of the
-// quick-match lobby "UiSearchingPlayersVs4".
+// a row for every place of the largest field).
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "game/ui/UiGameOver_PositionsTable.h"
 #include "game/ui/UiGameOver_PositionsTable_Item.h"
 #include "game/ui/UiRevive.h"
-#include "game/ui/UiSearchingPlayers.h"
 #include "game/ui/localisation/StringLanguageSettings.h"
 
 using namespace engine;
@@ -341,24 +339,10 @@ void BuildGameOver(GameObject& root) {
   screen->_btnRemoveAds = removeAds->gameObject();
 }
 
-// ---- quick-match lobby stand-in -------------------------------------------------
-
-void BuildSearchingPlayers(GameObject& root) {
-  ScreenRoot(root);
-  AddImage(root, colors::kDim);
-  root.AddComponent<UiSearchingPlayers>();
-  GameObject* banner = Child("Banner", root.transform(), {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {0.0f, 140.0f});
-  AddImage(*banner, colors::kPlaceholder);
-  GameObject* title = FillChild("Title", banner->transform());
-  AddLabel(*title, 40, TextAnchor::MiddleCenter, colors::kText, FontStyle::Bold);
-  Localise(*title, "txtSearchingPlayers", true);
-}
-
 const bool registered = [] {
   Resources::RegisterTemplate("Ui/UiFinishGame", BuildFinishGame);
   Resources::RegisterTemplate("Ui/UiRevive", BuildRevive);
   Resources::RegisterTemplate("Ui/UiGameOver", BuildGameOver);
-  Resources::RegisterTemplate("Ui/UiSearchingPlayersVs4", BuildSearchingPlayers);
   return true;
 }();
 

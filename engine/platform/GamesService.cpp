@@ -291,7 +291,15 @@ void GamesService::LoadAchievements(std::function<void(const std::vector<GamesAc
   if (done) done(list);
 }
 
-void GamesService::ShowAchievementsUI() { Debug::Log("GamesService: achievements screen shown"); }
+void GamesService::ShowAchievementsUI() {
+  Debug::Log("GamesService: achievements screen shown");
+  if (achievementsScreen_) achievementsScreen_();
+}
+
+void GamesService::SetBuiltInScreens(std::function<void()> achievements, std::function<void()> leaderboard) {
+  achievementsScreen_ = std::move(achievements);
+  leaderboardScreen_ = std::move(leaderboard);
+}
 
 void GamesService::ReportScore(std::int64_t value, std::string_view leaderboardId, std::function<void(bool)> done) {
   bool ok = false;
@@ -356,7 +364,10 @@ void GamesService::LoadUsers(const std::vector<std::string>& userIds,
   if (done) done(list);
 }
 
-void GamesService::ShowLeaderboardUI() { Debug::Log("GamesService: leaderboard screen shown"); }
+void GamesService::ShowLeaderboardUI() {
+  Debug::Log("GamesService: leaderboard screen shown");
+  if (leaderboardScreen_) leaderboardScreen_();
+}
 
 void GamesService::AddScoreForTests(std::string_view leaderboardId, std::string_view userId, std::string_view userName,
                                     std::int64_t value) {
@@ -374,6 +385,8 @@ void GamesService::ResetForTests() {
   authenticated_ = false;
   debugLog_ = false;
   store_.reset();
+  achievementsScreen_ = nullptr;
+  leaderboardScreen_ = nullptr;
 }
 
 }  // namespace engine

@@ -96,6 +96,9 @@ class GamesService {
   void LoadAchievementDescriptions(std::function<void(const std::vector<GamesAchievementDescription>&)> done);
   void LoadAchievements(std::function<void(const std::vector<GamesAchievement>&)> done);
   void ShowAchievementsUI();
+  // The built-in screens run what the game installs here (on this desktop
+  // the game's own screens stand for them); none only logs.
+  void SetBuiltInScreens(std::function<void()> achievements, std::function<void()> leaderboard);
 
   // ---- leaderboards (higher is better; each player keeps his best) ----
   void ReportScore(std::int64_t value, std::string_view leaderboardId, std::function<void(bool)> done = {});
@@ -133,6 +136,8 @@ class GamesService {
   bool debugLog_ = false;
   std::shared_ptr<Store> store_;
   GamesServiceSavedGames savedGames_;
+  std::function<void()> achievementsScreen_;
+  std::function<void()> leaderboardScreen_;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "game/services/GooglePlayServicesAchievements.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/WorkerPool.h"
 #include "game/core/Configuration.h"
+#include "game/services/GooglePlayServicesHandler.h"
 
 using namespace engine;
 
@@ -53,7 +56,25 @@ std::optional<GamesAchievement> GooglePlayServicesAchievements::getAchievement(c
 void GooglePlayServicesAchievements::GetLeaderboardDescriptions(
     const std::string& leaderboardId, int rowCount,
     std::function<void(const std::vector<sLeaderboardUserInfo>&)> callback) {
-  if (!Configuration::GetInternetConnectionAvailable() || !SignedIn()) return;
+  if (!SignedIn()) return;
+  // The internet probe blocks for up to its time-out: it runs on the pool,
+  // and the request goes on on the main thread once it has answered, so no
+  // frame waits for it.
+  WorkerPool::Shared().Submit([leaderboardId, rowCount, callback = std::move(callback)]() mutable {
+    const bool online = Configuration::GetInternetConnectionAvailable();
+    MainThreadQueue::Instance().Post(
+        [online, leaderboardId, rowCount, callback = std::move(callback)]() mutable {
+          if (!online || !SignedIn()) return;
+          GooglePlayServicesHandler* handler = GooglePlayServicesHandler::Instance();
+          if (!handler) return;
+          handler->Achievements.LoadLeaderboardRows(leaderboardId, rowCount, std::move(callback));
+        });
+  });
+}
+
+void GooglePlayServicesAchievements::LoadLeaderboardRows(
+    const std::string& leaderboardId, int rowCount,
+    std::function<void(const std::vector<sLeaderboardUserInfo>&)> callback) {
   Debug::Log("showLeaderboardDescriptions");
   const size_t n = rowCount > 0 ? static_cast<size_t>(rowCount) : 0;
   auto ids = std::make_shared<std::vector<std::string>>(n);

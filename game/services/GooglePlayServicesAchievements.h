@@ -23,9 +23,13 @@ class GooglePlayServicesAchievements {
   // the request returned.
   std::optional<engine::GamesAchievement> getAchievement(const std::string& id);
   // `rowCount` rows around the player (rows without a score stay empty);
-  // no answer without internet or sign-in. Blocks for the internet probe.
+  // no answer without internet or sign-in. The internet probe runs on the
+  // worker pool; the answer comes on the main thread in a later frame.
   void GetLeaderboardDescriptions(const std::string& leaderboardId, int rowCount,
                                   std::function<void(const std::vector<sLeaderboardUserInfo>&)> callback);
+  // The request once the probe said the player is online (main thread).
+  void LoadLeaderboardRows(const std::string& leaderboardId, int rowCount,
+                           std::function<void(const std::vector<sLeaderboardUserInfo>&)> callback);
   int getLeaderboardKey() const { return key; }
 
   int key = 0;

@@ -9,6 +9,7 @@
 #include "game/ads/RemotePropertyKeys.h"
 #include "game/core/AchievementIds.h"
 #include "game/core/Configuration.h"
+#include "game/ui/GuiManager.h"
 
 using namespace engine;
 
@@ -34,6 +35,14 @@ void GooglePlayServicesHandler::Init() {
   service.SetDebugLogEnabled(true);
   service.Activate();
   DefineAchievements(service);
+  // The service's own screens are the game's screens here.
+  service.SetBuiltInScreens(
+      [] {
+        if (GuiManager* gui = GuiManager::Instance()) gui->ChangeGui("UiAchievements");
+      },
+      [] {
+        if (GuiManager* gui = GuiManager::Instance()) gui->ChangeGui("UiLeaderboard");
+      });
 }
 
 bool GooglePlayServicesHandler::Logued() const { return GamesService::Instance().IsAuthenticated(); }

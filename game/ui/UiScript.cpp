@@ -191,6 +191,11 @@ void UiScriptRunner::Fail(const UiScriptStep& step, const std::string& reason) {
   if (_fail) _fail("ui-script:" + std::to_string(step.line) + ": " + step.text + ": " + reason);
 }
 
+bool UiScriptRunner::onLastPress() const {
+  const auto& steps = _script.steps();
+  return _started && !_finished && !steps.empty() && steps.back().line == _line && steps.back().verb == "press";
+}
+
 Routine UiScriptRunner::iRun() {
   if (_ready) co_await WaitUntil(_ready);
   _started = true;

@@ -125,6 +125,9 @@ class UiScriptRunner : public engine::MonoBehaviour {
   bool failed() const { return _failed; }
   // The line of the step now running (0 before the first).
   int line() const { return _line; }
+  // The step now running is the script's last one, a press (the press that
+  // answers "yes" to the exit question ends the app before it settles).
+  bool onLastPress() const;
 
   void Start() override;
 

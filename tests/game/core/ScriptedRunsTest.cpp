@@ -85,7 +85,11 @@ TEST_F(ScriptedRuns, DailyGiftStepsThroughItsDaysOnTheServerClock) {
       {"--clock", "2027-03-01T10:00:00Z", "--trace-screens"});
   ASSERT_EQ(setup.exitCode, 0) << setup.output;
   EXPECT_TRUE(setup.has("gui added UiPlay t=")) << setup.output;
-  EXPECT_TRUE(setup.has(" placeholder\n")) << "the main menu is still a placeholder";
+  {
+    const size_t at = setup.output.find("gui added UiPlay t=");
+    const std::string line = setup.output.substr(at, setup.output.find('\n', at) - at);
+    EXPECT_EQ(line.find("placeholder"), std::string::npos) << "the main menu is the real one: " << line;
+  }
   EXPECT_FALSE(setup.has("gui added UiDailyGift")) << "the menu tutorial was not finished when the menu opened";
 
   struct Case {
@@ -168,6 +172,16 @@ TEST_F(ScriptedRuns, BroadcastGameEventsReachTheAchievementsAndAreKeptWhileSigne
   EXPECT_TRUE(back.has("pref: distancemts=100\n")) << back.output;
   EXPECT_EQ(Steps(eAchievement::Distance10km), 4);
   EXPECT_EQ(Kilometres(), 2) << "the best race's kilometres stay";
+}
+
+TEST_F(ScriptedRuns, TheMenusExitQuestionNoKeepsTheRunAndYesEndsItWell) {
+  Run run = Redline(
+      "expect UiPlay\npress **/UiPlay/**/btnExit\nscreens\npress **/Desition/ButtonNo\nscreens\n"
+      "press **/UiPlay/**/btnExit\npress **/Desition/ButtonYes\n",
+      {});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(run.has("screens: UiExit UiPlay\nscreens: UiPlay\n")) << run.output;
+  EXPECT_FALSE(run.has("the run ended before the script did")) << run.output;
 }
 
 TEST_F(ScriptedRuns, AFailedScriptOrABadOptionIsNeverASuccess) {

@@ -20,14 +20,18 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::RedlineExecutable;
 
-TEST(RaceFromTheMenu, TheTrainingButtonStartsARaceWhoseHudShowsSpeed) {
+TEST(RaceFromTheMenu, TheMapsTrainingStartsARaceWhoseHudShowsSpeed) {
   testsupport::TempDir dir{"redline-menu-race"};
   const fs::path script = dir.WriteFile("race.txt",
                                         // The menu opens plainly: no tutorial, no offer, no controls lesson.
                                         "setpref LastTutorialState 3\nsetpref custom_pack_pushed 1\n"
                                         "setpref TutorialShow 1\n"
                                         "expect UiPlay\n"
-                                        "press Canvas/UiPlay/ButtonTraining\n"
+                                        "open UiMenuMap\n"
+                                        "expect UiMenuMap\n"
+                                        "press **/ButtonRaceIA\n"
+                                        "wait 30\n"
+                                        "press **/ButtonPlay\n"
                                         "wait 900\n"
                                         "texts\n"
                                         "quit\n");

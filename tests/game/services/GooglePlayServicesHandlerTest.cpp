@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/AchievementIds.h"
 #include "engine/core/WallClock.h"
+#include "engine/core/WorkerPool.h"
 #include "game/services/GooglePlayServicesHandler.h"
 #include "tests/game/services/ServicesFixture.h"
 #include "tests/support/LoopbackServer.h"
@@ -133,7 +134,12 @@ TEST_F(HandlerTest, AchievementReportsNeedASignedInPlayer) {
 TEST_F(HandlerTest, ALeaderboardPageHasTheRowsAskedForEvenWithFewerScores) {
   auto& achievements = handler_->Achievements;
   std::vector<std::vector<sLeaderboardUserInfo>> pages;
-  auto ask = [&] { achievements.GetLeaderboardDescriptions("board", 5, [&](const auto& rows) { pages.push_back(rows); }); };
+  // The probe answers on the pool; the rows come in the frame after.
+  auto ask = [&] {
+    achievements.GetLeaderboardDescriptions("board", 5, [&](const auto& rows) { pages.push_back(rows); });
+    engine::WorkerPool::Shared().WaitIdle();
+    world().RunFrames(1);
+  };
   ask();
   EXPECT_TRUE(pages.empty()) << "no answer while signed out";
 
