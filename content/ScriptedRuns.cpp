@@ -154,7 +154,7 @@ const bool registered = [] {
        "                      the steps of the file VALUE, one a line:\n"
        "                      open NAME, press PATH, drag PATH X0 Y0 X1 Y1 N, type PATH TEXT,\n"
        "                      back, wait N (frames) or wait Ss (game\n"
-       "                      seconds), expect NAME, shown PATH, hidden PATH, texts, screens,\n"
+       "                      seconds), sleep S (wall-clock seconds), expect NAME, shown PATH, hidden PATH, texts, screens,\n"
        "                      pref KEY, setpref KEY VALUE, broadcast EVENT [N], quest-event\n"
        "                      NAME N, race, screenshot FILE, quit; \"**\" in PATH stands for any\n"
        "                      chain of objects; a failed step prints ui-script:LINE: STEP:\n"

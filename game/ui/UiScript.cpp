@@ -343,6 +343,21 @@ Routine RunWait(UiScriptRunner&, const UiScriptStep& step) {
   }
 }
 
+// sleep S: seconds of the wall clock, for answers that come from outside the
+// frame loop (the network, pool threads), which headless frames outrun.
+std::optional<double> SleepSeconds(const UiScriptStep& step) {
+  if (step.args.size() != 1) return std::nullopt;
+  std::optional<double> seconds = ParseDouble(step.args[0], false);
+  if (!seconds || *seconds <= 0.0 || *seconds > 60.0) return std::nullopt;
+  return seconds;
+}
+
+std::string CheckSleep(const UiScriptStep& step) {
+  return SleepSeconds(step) ? "" : "needs a number of seconds above 0 and at most 60 (\"sleep 4\")";
+}
+
+Routine RunSleep(UiScriptRunner&, const UiScriptStep& step) { co_await WaitForWallSeconds(*SleepSeconds(step)); }
+
 Routine RunExpect(UiScriptRunner& runner, const UiScriptStep& step) {
   for (int frame = 0;; ++frame) {
     std::vector<std::string> screens = UiScriptRunner::OpenScreens();
@@ -425,6 +440,7 @@ std::vector<UiScriptVerb>& Verbs() {
       {"type", "type PATH TEXT", CheckType, RunType},
       {"back", "back", UiScript::NoWords, RunBack},
       {"wait", "wait N", CheckWait, RunWait},
+      {"sleep", "sleep S", CheckSleep, RunSleep},
       {"expect", "expect NAME", UiScript::NeedsValue, RunExpect},
       {"shown", "shown PATH", UiScript::NeedsValue, RunShownOrHidden},
       {"hidden", "hidden PATH", UiScript::NeedsValue, RunShownOrHidden},

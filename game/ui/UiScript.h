@@ -16,6 +16,8 @@
 //   back                 the back key, pressed once
 //   wait N               N frames
 //   wait Ss              S seconds of game time ("wait 5.5s")
+//   sleep S              S seconds of the wall clock (at most 60), for
+//                        answers from the network or pool threads
 //   expect NAME          NAME is the front screen within 600 frames
 //   shown PATH           an active object is at PATH
 //   hidden PATH          no active object is at PATH

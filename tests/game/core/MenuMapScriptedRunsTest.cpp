@@ -34,7 +34,7 @@ class MenuMapScriptedRuns : public ::testing::Test {
   Run Redline(const std::string& script, const std::string& data, std::vector<std::string> env,
               const std::string& display = "") {
     testsupport::ScriptedRunOptions options = testsupport::RunWith({}, std::move(env), display);
-    options.frames = 6000;
+    options.frames = 100000;  // a bound only: the scripts quit, and a sleep outruns frames
     return testsupport::RunUiScript(work_, script, data, options);
   }
 
@@ -47,7 +47,7 @@ class MenuMapScriptedRuns : public ::testing::Test {
   testsupport::LoopbackServer probe_;
 
   void SetUp() override {
-    probe_.OnGet("/probe", [](const testsupport::LoopbackRequest&) { return testsupport::LoopbackReply{200, "ok"}; });
+    probe_.OnGet("/probe", [](const testsupport::LoopbackRequest&) { return testsupport::LoopbackReply{200, "<html itemtype=\"http://schema.org/WebPage\">"}; });
   }
 };
 

@@ -3,6 +3,7 @@
 // screen manager), the persistent root with the story levels the test
 // gives, the ghosts and the challenge facade with an internet probe the
 // test answers, and the scores the menus ask for race coins.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -75,6 +76,11 @@ class MenuMapFixture : public garagetest::GarageFixture {
       if (i >= most) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
+  }
+
+  bool Open(const std::string& name) const {
+    const std::vector<std::string> open = Screens();
+    return std::find(open.begin(), open.end(), name) != open.end();
   }
 
   std::string Front() const {

@@ -227,7 +227,7 @@ TEST_F(UiMenuMapTest, PlayOnTheOverviewPicksTheLastOpenLevelThenStartsIt) {
 
   // The race loads; the first race ever opens the controls tutorial first.
   Press("ButtonPlay");
-  ASSERT_TRUE(FramesUntil([&] { return Front() == "UiTutorialControls"; }, 120));
+  ASSERT_TRUE(FramesUntil([&] { return Open("UiTutorialControls"); }, 120));
   EXPECT_EQ(gui->FirstGui(), "UiMenuMap");
 }
 

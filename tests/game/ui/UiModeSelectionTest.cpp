@@ -39,7 +39,8 @@ class UiModeSelectionTest : public menumaptest::MenuMapFixture {
   static bool Active(const Ref<GameObject>& go) { return go.get() && go->activeInHierarchy(); }
   // The first race ever opens the controls tutorial before it loads.
   bool RaceLoading() {
-    return FramesUntil([&] { return Front() == "UiTutorialControls"; }, 120);
+    // The first race waits behind the controls tutorial (its choice in front).
+    return FramesUntil([&] { return Open("UiTutorialControls"); }, 120);
   }
 };
 
