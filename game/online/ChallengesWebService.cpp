@@ -29,6 +29,21 @@ PlayerPlatformIdCollection SocialIds(const std::string& fbid) {
 
 void LogError(const OrvError& error) { Debug::LogError(std::to_string(error.Code) + ", " + error.Message); }
 
+// A reply handler that hands the service's value on, or none (the error
+// logged) when the request failed.
+template <class Callback>
+auto ValueOrNone(Callback callback) {
+  return [callback = std::move(callback)](auto value, const std::optional<OrvError>& error) {
+    if (error) LogError(*error);
+    if (!callback) return;
+    if (error || !value) {
+      callback(std::nullopt);
+      return;
+    }
+    callback(std::move(*value));
+  };
+}
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -189,15 +204,7 @@ void ChallengesWebService::GetPlayerList(const std::vector<std::string>& ids,
     if (callback) callback(std::nullopt);
     return;
   }
-  client->players->GetPlayerList(ids, [callback](auto list, const std::optional<OrvError>& error) {
-    if (error) LogError(*error);
-    if (!callback) return;
-    if (error || !list) {
-      callback(std::nullopt);
-      return;
-    }
-    callback(std::move(*list));
-  });
+  client->players->GetPlayerList(ids, ValueOrNone(std::move(callback)));
 }
 
 void ChallengesWebService::GetFriendList(std::function<void(std::optional<std::vector<std::string>>)> callback) {
@@ -230,15 +237,7 @@ void ChallengesWebService::GetRandomPlayerList(int count, std::function<void(std
     if (callback) callback(std::nullopt);
     return;
   }
-  client->players->GetRandomPlayerList(count, [callback](auto list, const std::optional<OrvError>& error) {
-    if (error) LogError(*error);
-    if (!callback) return;
-    if (error || !list) {
-      callback(std::nullopt);
-      return;
-    }
-    callback(std::move(*list));
-  });
+  client->players->GetRandomPlayerList(count, ValueOrNone(std::move(callback)));
 }
 
 void ChallengesWebService::RemovePlayerData(std::shared_ptr<PlayerSocial> player, BoolCallback callback) {
@@ -387,15 +386,7 @@ void ChallengesWebService::GetChallengeStatList(std::function<void(std::optional
     if (callback) callback(std::nullopt);
     return;
   }
-  client->challenges->RequestChallangeStatList(localId, [callback](auto list, const std::optional<OrvError>& error) {
-    if (error) LogError(*error);
-    if (!callback) return;
-    if (error || !list) {
-      callback(std::nullopt);
-      return;
-    }
-    callback(std::move(*list));
-  });
+  client->challenges->RequestChallangeStatList(localId, ValueOrNone(std::move(callback)));
 }
 
 void ChallengesWebService::GetNotifiactionsCount(std::function<void(std::shared_ptr<NotificationCount>)> callback) {

@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/ads/QzoWrapper.h"
+#include "game/ads/RemotePropertyKeys.h"
 #include "game/core/Configuration.h"
 #include "game/store/MyStore.h"
+#include "game/store/PushiapManager.h"
 #include "game/store/StoreUi.h"
 #include "game/ui/GarageBackground.h"
 #include "game/ui/GuiManager.h"
@@ -17,6 +20,9 @@ using namespace engine;
 namespace menuscreen {
 
 namespace {
+
+// The tutorial state of a player who has finished the menu tutorial.
+constexpr int kTutorialFinished = 3;
 // Every caller gives the lobby a wait of 5 to 8 seconds.
 constexpr float kSearchMinSeconds = 5.0f;
 constexpr float kSearchMaxSeconds = 8.0f;
@@ -96,6 +102,20 @@ void ShowInsufficientCoins(std::function<void()> goStore) {
                           text, [goStore = std::move(goStore)](bool yes) {
                             if (yes && goStore) goStore();
                           });
+}
+
+bool RewardButtonDue(bool viewingVideo, engine::Text* quantity) {
+  QzoWrapper& ads = QzoWrapper::Instance();
+  if (quantity) quantity->setText(std::to_string(PushiapManager::Instance().GetRewardPack()));
+  return !viewingVideo && ads.GetIntProperty(RemotePropertyKeys::kButtonRewardMenu, 0) == 1 &&
+         Configuration::Instance().GetTutorialState() == kTutorialFinished && ads.IsRewardedAdAvailableToShow();
+}
+
+int PayRewardedCoins(bool ok) {
+  const int coins = PushiapManager::Instance().GetRewardPack();
+  if (ok) storeui::GiveCoins(coins);
+  storeui::ShowVideoResult(ok);
+  return coins;
 }
 
 }  // namespace menuscreen

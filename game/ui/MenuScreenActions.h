@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/store/eCurrency.h"
 
 namespace menuscreen {
@@ -45,5 +46,13 @@ void ConfirmPurchase(const std::string& what, int price, std::function<void()> o
 // The insufficient-coins question: "not enough coins, go to the store?";
 // yes calls `goStore`.
 void ShowInsufficientCoins(std::function<void()> goStore);
+
+// The garage screens' rewarded-coins button: whether it shows (switched on
+// remotely, the tutorial done, a video ready, none playing), with the coins
+// a video pays written into `quantity`.
+bool RewardButtonDue(bool viewingVideo, engine::Text* quantity);
+// A rewarded video closed: the coins it pays, given when `ok`, and the
+// result popup.
+int PayRewardedCoins(bool ok);
 
 }  // namespace menuscreen

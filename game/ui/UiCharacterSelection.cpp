@@ -384,11 +384,7 @@ void UiCharacterSelection::goBuyDriverCallback(eDriver rider, TransactionVirtual
 // ---- rewarded coins ----
 
 void UiCharacterSelection::ShowRewardButton() {
-  QzoWrapper& ads = QzoWrapper::Instance();
-  const bool shown = !_viewingVideoReward && ads.GetIntProperty(RemotePropertyKeys::kButtonRewardMenu, 0) == 1 &&
-                     TutorialState() == kFinishedTutorial && ads.IsRewardedAdAvailableToShow();
-  Show(_buttonVideoReward, shown);
-  if (Text* quantity = _quantity.get()) quantity->setText(std::to_string(PushiapManager::Instance().GetRewardPack()));
+  Show(_buttonVideoReward, menuscreen::RewardButtonDue(_viewingVideoReward, _quantity.get()));
 }
 
 void UiCharacterSelection::WatchVideo() {
@@ -405,12 +401,8 @@ void UiCharacterSelection::WatchVideo() {
 void UiCharacterSelection::onAdRewardedClosed(bool ok) {
   if (!_viewingVideoReward) return;
   _viewingVideoReward = false;
-  _coins = PushiapManager::Instance().GetRewardPack();
-  if (ok) {
-    storeui::GiveCoins(_coins);
-    RefreshCoins();
-  }
-  storeui::ShowVideoResult(ok);
+  _coins = menuscreen::PayRewardedCoins(ok);
+  if (ok) RefreshCoins();
 }
 
 // ---- the menu tutorial ----

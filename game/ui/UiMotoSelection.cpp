@@ -452,11 +452,7 @@ void UiMotoSelection::showGoCharacterSelection() {
 // ---- rewarded coins ----
 
 void UiMotoSelection::ShowRewardButton() {
-  QzoWrapper& ads = QzoWrapper::Instance();
-  const bool shown = !_viewingVideoReward && ads.GetIntProperty(RemotePropertyKeys::kButtonRewardMenu, 0) == 1 &&
-                     TutorialState() == kFinishedTutorial && ads.IsRewardedAdAvailableToShow();
-  Show(_buttonVideoReward, shown);
-  if (Text* quantity = _quantity.get()) quantity->setText(std::to_string(PushiapManager::Instance().GetRewardPack()));
+  Show(_buttonVideoReward, menuscreen::RewardButtonDue(_viewingVideoReward, _quantity.get()));
 }
 
 void UiMotoSelection::WatchVideo() {
@@ -473,12 +469,8 @@ void UiMotoSelection::WatchVideo() {
 void UiMotoSelection::onAdRewardedClosed(bool ok) {
   if (!_viewingVideoReward) return;
   _viewingVideoReward = false;
-  _coins = PushiapManager::Instance().GetRewardPack();
-  if (ok) {
-    storeui::GiveCoins(_coins);
-    RefreshCoins();
-  }
-  storeui::ShowVideoResult(ok);
+  _coins = menuscreen::PayRewardedCoins(ok);
+  if (ok) RefreshCoins();
 }
 
 // ---- the menu tutorial ----
