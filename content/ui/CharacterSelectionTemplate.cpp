@@ -142,26 +142,13 @@ void BuildLists(GameObject& root, UiCharacterSelection& screen) {
 
 void BuildActions(GameObject& root, UiCharacterSelection& screen) {
   Transform* t = root.transform();
-  screen._btnBack = AddButton("btnBack", t, "txtBack", {0.0f, 1.0f}, {0.0f, 1.0f}, {130.0f, -55.0f},
-                              {220.0f, 76.0f}, colors::kButtonQuiet, Call(&screen, &UiCharacterSelection::goBack))
-                        ->gameObject();
-
-  GameObject* coins = Child("Coins", t, {1.0f, 1.0f}, {1.0f, 1.0f}, {-360.0f, -55.0f}, {250.0f, 70.0f});
-  AddImage(*coins, kPanel, false);
-  AddImage(*Child("coin", coins->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {35.0f, 0.0f}, {40.0f, 40.0f}),
-           kCoinYellow, false);
-  screen._textCoins =
-      Label("textCoins", coins->transform(), {0.5f, 0.5f}, {20.0f, 0.0f}, {180.0f, 60.0f}, 32, TextAnchor::MiddleRight);
-  screen._btnStore = AddButton("btnStore", t, "txtStore", {1.0f, 1.0f}, {1.0f, 1.0f}, {-125.0f, -55.0f},
-                               {210.0f, 76.0f}, colors::kButton, Call(&screen, &UiCharacterSelection::goStore))
-                         ->gameObject();
-
-  Button* video = AddButton("buttonVideoReward", t, "txtWatchRewarded", {1.0f, 1.0f}, {1.0f, 1.0f},
-                            {-240.0f, -140.0f}, {460.0f, 64.0f}, colors::kButtonQuiet,
-                            Call(&screen, &UiCharacterSelection::WatchVideo));
-  screen._buttonVideoReward = video->gameObject();
-  screen._quantity = Label("quantity", video->transform(), {1.0f, 0.5f}, {-40.0f, 0.0f}, {70.0f, 50.0f}, 26,
-                           TextAnchor::MiddleRight, kCoinYellow);
+  const GarageTopBar bar = AddGarageTopBar(root, Call(&screen, &UiCharacterSelection::goBack), Call(&screen, &UiCharacterSelection::goStore),
+                                           Call(&screen, &UiCharacterSelection::WatchVideo));
+  screen._btnBack = bar.back;
+  screen._textCoins = bar.coins;
+  screen._btnStore = bar.store;
+  screen._buttonVideoReward = bar.video;
+  screen._quantity = bar.quantity;
 
   // Above the lists: buy or unlock in the middle, bike and next on the right.
   Button* buy = AddButton("btnBuy", t, "txtBuy", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 260.0f}, {300.0f, 80.0f},
